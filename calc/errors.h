@@ -1,0 +1,52 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+// Base of every failure the calculation reports. The message is what the user is shown; the
+// class name is for tools and logs that tell the failures apart.
+class Exception : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+
+    // The failure's class name, as in "EZeroDivide".
+    virtual const char* className() const noexcept = 0;
+};
+
+// A text that is not a number.
+class EConvertError final : public Exception {
+public:
+    // Quotes the whole rejected text: "'<text>' is not a valid floating point value".
+    explicit EConvertError(std::string_view rejectedText);
+    const char* className() const noexcept override { return "EConvertError"; }
+};
+
+// A value, parsed or computed, beyond the range of a double.
+class EOverflow final : public Exception {
+public:
+    EOverflow();
+    const char* className() const noexcept override { return "EOverflow"; }
+};
+
+// A non-zero number divided by zero.
+class EZeroDivide final : public Exception {
+public:
+    EZeroDivide();
+    const char* className() const noexcept override { return "EZeroDivide"; }
+};
+
+// Zero divided by zero.
+class EInvalidOp final : public Exception {
+public:
+    EInvalidOp();
+    const char* className() const noexcept override { return "EInvalidOp"; }
+};
+
+// The text an error box shows for a failure's message: a "." is appended when the message is not
+// empty and its last byte sorts after "."; any other message is shown as it stands.
+std::string errorBoxText(std::string_view message);
+
+} // namespace calc

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace calc {
+
+// While alive, the floating-point unit computes long double at its full 64-bit significand and
+// rounds to nearest, with every floating-point exception masked, whatever mode the caller left;
+// the caller's mode comes back when the scope ends. The calculation detects its failures by
+// explicit tests, never by traps.
+class ExtendedPrecisionScope {
+public:
+    ExtendedPrecisionScope() noexcept;
+    ~ExtendedPrecisionScope();
+    ExtendedPrecisionScope(const ExtendedPrecisionScope&) = delete;
+    ExtendedPrecisionScope& operator=(const ExtendedPrecisionScope&) = delete;
+
+private:
+    unsigned saved_x87_ { 0 };
+    unsigned saved_sse_ { 0 };
+    int saved_rounding_ { 0 };
+};
+
+} // namespace calc
