@@ -1,6 +1,7 @@
 #pragma once
 
-#include <stdexcept>
+#include <exception>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -8,12 +9,20 @@ namespace calc {
 
 // Base of every failure the calculation reports. The message is what the user is shown; the
 // class name is for tools and logs that tell the failures apart.
-class Exception : public std::runtime_error {
+class Exception : public std::exception {
 public:
-    using std::runtime_error::runtime_error;
+    explicit Exception(std::string message);
+
+    // The whole message, even where the quoted text holds a NUL byte, which ends what().
+    std::string_view message() const noexcept { return *message_; }
+    const char* what() const noexcept override { return message_->c_str(); }
 
     // The failure's class name, as in "EZeroDivide".
     virtual const char* className() const noexcept = 0;
+
+private:
+    // Shared, so that copying a failure never throws.
+    std::shared_ptr<const std::string> message_;
 };
 
 // A text that is not a number.

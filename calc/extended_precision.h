@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cfenv>
+
 namespace calc {
 
 // While alive, the floating-point unit computes long double at its full 64-bit significand and
 // rounds to nearest, with every floating-point exception masked, whatever mode the caller left;
-// the caller's mode comes back when the scope ends. The calculation detects its failures by
-// explicit tests, never by traps.
+// the caller's whole floating-point environment, flags included, comes back when the scope ends.
+// The calculation detects its failures by explicit tests, never by traps.
 class ExtendedPrecisionScope {
 public:
     ExtendedPrecisionScope() noexcept;
@@ -14,9 +16,7 @@ public:
     ExtendedPrecisionScope& operator=(const ExtendedPrecisionScope&) = delete;
 
 private:
-    unsigned saved_x87_ { 0 };
-    unsigned saved_sse_ { 0 };
-    int saved_rounding_ { 0 };
+    std::fenv_t saved_ {};
 };
 
 } // namespace calc

@@ -1,0 +1,114 @@
+#include "calc/number_text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace calc {
+namespace {
+
+constexpr int recordDigits = 18; // taken exactly from the value
+constexpr int shownDigits = 15; // kept by the 16th-digit rule
+
+// A decimal digit record: the magnitude is 0.d1 d2 … dn × 10^exponent, with at most 15 digits
+// and no trailing zeros.
+struct DigitRecord {
+    std::array<char, recordDigits> digits {};
+    int count = 0;
+    int exponent = 0;
+};
+
+// The 18 significant digits of `magnitude`, correctly rounded, and its decimal exponent.
+// A double goes through the double conversion, which is exact and much faster; every value the
+// calculator shows is one.
+DigitRecord eighteenDigits(Extended magnitude)
+{
+    std::array<char, 32> text {};
+    const auto asDouble = static_cast<double>(magnitude);
+    const auto [end, error] = static_cast<Extended>(asDouble) == magnitude
+        ? std::to_chars(text.data(), text.data() + text.size(), asDouble,
+            std::chars_format::scientific, recordDigits - 1)
+        : std::to_chars(text.data(), text.data() + text.size(), magnitude,
+            std::chars_format::scientific, recordDigits - 1);
+    // The text is "d.ddddddddddddddddde±x": one digit, the point, 17 digits, the exponent.
+    DigitRecord record;
+    record.digits[0] = text[0];
+    std::copy(text.data() + 2, text.data() + 2 + recordDigits - 1, record.digits.begin() + 1);
+    record.count = recordDigits;
+    int exponent = 0;
+    const char* exponentStart = text.data() + 2 + recordDigits; // after the "e"
+    if (*exponentStart == '+')
+        ++exponentStart;
+    std::from_chars(exponentStart, end, exponent);
+    record.exponent = exponent + 1;
+    static_cast<void>(error); // the buffer always holds the longest form
+    return record;
+}
+
+// Cuts the record to 15 digits by the 16th digit alone, then drops trailing zeros.
+void cutToShownDigits(DigitRecord& record)
+{
+    const bool roundUp = record.digits[shownDigits] >= '5';
+    record.count = shownDigits;
+    if (roundUp) {
+        // The carry drops each "9" it passes; past the first digit the record becomes "1".
+        while (record.count > 0 && record.digits[static_cast<std::size_t>(record.count - 1)] == '9')
+            --record.count;
+        if (record.count == 0) {
+            record.digits[0] = '1';
+            record.count = 1;
+            ++record.exponent;
+        } else {
+            ++record.digits[static_cast<std::size_t>(record.count - 1)];
+        }
+    }
+    while (record.count > 1 && record.digits[static_cast<std::size_t>(record.count - 1)] == '0')
+        --record.count;
+}
+
+std::string layOut(const DigitRecord& record, bool negative, std::string_view separator)
+{
+    const std::string_view digits(record.digits.data(), static_cast<std::size_t>(record.count));
+    const int e = record.exponent;
+    std::string text;
+    if (negative)
+        text += '-';
+    if (e > shownDigits || e < -3) {
+        text += digits[0];
+        if (digits.size() > 1) {
+            text += separator;
+            text += digits.substr(1);
+        }
+        text += 'E';
+        text += std::to_string(e - 1);
+    } else if (e >= 1) {
+        const auto integerDigits = static_cast<std::size_t>(e);
+        text += digits.substr(0, integerDigits);
+        if (digits.size() < integerDigits)
+            text.append(integerDigits - digits.size(), '0');
+        else if (digits.size() > integerDigits) {
+            text += separator;
+            text += digits.substr(integerDigits);
+        }
+    } else {
+        text += '0';
+        text += separator;
+        text.append(static_cast<std::size_t>(-e), '0');
+        text += digits;
+    }
+    return text;
+}
+
+} // namespace
+
+std::string displayNumber(Extended value, DecimalSeparator separator)
+{
+    if (value == 0)
+        return "0";
+    DigitRecord record = eighteenDigits(std::fabs(value));
+    cutToShownDigits(record);
+    return layOut(record, std::signbit(value), separator.text());
+}
+
+} // namespace calc

@@ -1,0 +1,183 @@
+#include "calc/errors.h"
+#include "calc/extended_precision.h"
+#include "calc/number_text.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace calc {
+namespace {
+
+bool isDigit(char c) noexcept
+{
+    return c >= '0' && c <= '9';
+}
+
+// Exponents beyond these bounds need no conversion to know the outcome: a number whose
+// leading digit stands at 10^4933 or above overflows the extended range, and one whose leading
+// digit stands below 10^-4952 lies under half its smallest subnormal.
+constexpr std::int64_t largestFiniteLeadExponent = std::numeric_limits<Extended>::max_exponent10;
+constexpr std::int64_t smallestNonZeroLeadExponent
+    = std::numeric_limits<Extended>::min_exponent10 - std::numeric_limits<Extended>::digits10 - 8;
+
+// The exponent stops taking digits once its value reaches this; a digit left over rejects.
+constexpr int exponentStop = 500;
+
+// What the grammar took from a text: the digits on both sides of the separator and the
+// exponent, before any conversion.
+struct NumberParts {
+    bool negative = false;
+    std::string_view integerDigits;
+    std::string_view fractionDigits;
+    int exponent = 0;
+};
+
+// Applies the grammar to the whole text; false when the text is not a number.
+bool splitNumber(std::string_view text, std::string_view separator, NumberParts& parts)
+{
+    std::size_t i = 0;
+    const std::size_t end = text.size();
+    const auto takeDigits = [&] {
+        const std::size_t start = i;
+        while (i < end && isDigit(text[i]))
+            ++i;
+        return text.substr(start, i - start);
+    };
+
+    while (i < end && text[i] == ' ')
+        ++i;
+    if (i < end && (text[i] == '+' || text[i] == '-'))
+        parts.negative = text[i++] == '-';
+    parts.integerDigits = takeDigits();
+    bool hasSeparator = false;
+    if (text.substr(i).starts_with(separator)) {
+        hasSeparator = true;
+        i += separator.size();
+        parts.fractionDigits = takeDigits();
+    }
+    if (parts.integerDigits.empty() && !hasSeparator)
+        return false;
+    if (i < end && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < end && (text[i] == '+' || text[i] == '-'))
+            negativeExponent = text[i++] == '-';
+        while (i < end && isDigit(text[i]) && parts.exponent < exponentStop)
+            parts.exponent = parts.exponent * 10 + (text[i++] - '0');
+        if (negativeExponent)
+            parts.exponent = -parts.exponent;
+    }
+    while (i < end && text[i] == ' ')
+        ++i;
+    return i == end;
+}
+
+// Exact powers of ten: 10^27 = 2^27 * 5^27 and 5^27 < 2^64, so each fits the 64-bit significand.
+constexpr std::array<Extended, 28> exactPowersOfTen = { 1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L,
+    1e7L, 1e8L, 1e9L, 1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
+    1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L };
+
+// Significant digits, gathered from both sides of the separator, and the power of ten of the
+// last one: the number is digits × 10^lastExponent.
+struct Significand {
+    std::string digits;
+    std::int64_t lastExponent = 0;
+};
+
+Significand significandOf(const NumberParts& parts)
+{
+    const std::string_view integer = parts.integerDigits;
+    const std::string_view fraction = parts.fractionDigits;
+    const auto isNonZero = [](char c) { return c != '0'; };
+    Significand result;
+    // Leading zeros carry no value, nor do trailing ones once the exponent accounts for them.
+    std::size_t first = 0;
+    while (first < integer.size() && !isNonZero(integer[first]))
+        ++first;
+    if (first < integer.size()) {
+        result.digits.assign(integer.substr(first));
+        result.digits += fraction;
+    } else {
+        std::size_t firstInFraction = 0;
+        while (firstInFraction < fraction.size() && !isNonZero(fraction[firstInFraction]))
+            ++firstInFraction;
+        result.digits.assign(fraction.substr(firstInFraction));
+    }
+    const std::size_t kept = result.digits.find_last_not_of('0');
+    const std::size_t trailingZeros
+        = kept == std::string::npos ? result.digits.size() : result.digits.size() - kept - 1;
+    result.digits.resize(result.digits.size() - trailingZeros);
+    result.lastExponent = static_cast<std::int64_t>(trailingZeros) + parts.exponent
+        - static_cast<std::int64_t>(fraction.size());
+    return result;
+}
+
+// Whether the digits and exponent are exact extended values, so that one multiplication or
+// division gives the correctly rounded number (Clinger's fast path).
+bool fitsFastPath(const Significand& s) noexcept
+{
+    constexpr std::size_t uint64Digits = 19;
+    const auto largestPower = static_cast<std::int64_t>(exactPowersOfTen.size()) - 1;
+    return s.digits.size() <= uint64Digits && s.lastExponent >= -largestPower
+        && s.lastExponent <= largestPower;
+}
+
+Extended fastPathValue(const Significand& s) noexcept
+{
+    std::uint64_t integer = 0;
+    for (const char c : s.digits)
+        integer = integer * 10 + static_cast<std::uint64_t>(c - '0');
+    const Extended whole = static_cast<Extended>(integer);
+    const auto power
+        = static_cast<std::size_t>(s.lastExponent < 0 ? -s.lastExponent : s.lastExponent);
+    return s.lastExponent < 0 ? whole / exactPowersOfTen[power] : whole * exactPowersOfTen[power];
+}
+
+enum class Range { Within, Beyond };
+
+// The correctly rounded magnitude; Range::Beyond when it exceeds the extended range.
+Range magnitudeOf(Significand s, Extended& magnitude)
+{
+    magnitude = 0;
+    if (s.digits.empty())
+        return Range::Within;
+    const std::int64_t leadExponent
+        = s.lastExponent + static_cast<std::int64_t>(s.digits.size()) - 1;
+    if (leadExponent > largestFiniteLeadExponent)
+        return Range::Beyond;
+    if (leadExponent < smallestNonZeroLeadExponent)
+        return Range::Within;
+    if (fitsFastPath(s)) {
+        magnitude = fastPathValue(s);
+        return Range::Within;
+    }
+    s.digits += 'e';
+    s.digits += std::to_string(s.lastExponent);
+    const auto [end, error] = std::from_chars(s.digits.data(), s.digits.data() + s.digits.size(),
+        magnitude, std::chars_format::scientific);
+    if (error == std::errc::result_out_of_range) {
+        // Out of range below is an underflow: too small for the extended range, so zero.
+        magnitude = 0;
+        return leadExponent < 0 ? Range::Within : Range::Beyond;
+    }
+    return Range::Within;
+}
+
+} // namespace
+
+Extended parseNumber(std::string_view text, DecimalSeparator separator)
+{
+    NumberParts parts;
+    if (!splitNumber(text, separator.text(), parts))
+        throw EConvertError(text);
+    const ExtendedPrecisionScope fullPrecision;
+    Extended magnitude = 0;
+    if (magnitudeOf(significandOf(parts), magnitude) == Range::Beyond)
+        throw EConvertError(text);
+    return parts.negative ? -magnitude : magnitude;
+}
+
+} // namespace calc

@@ -1,0 +1,91 @@
+#include "calc/number_text.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
+
+using calc::DecimalSeparator;
+using calc::displayNumber;
+using calc::Extended;
+
+namespace {
+
+struct Case {
+    Extended value;
+    std::string shown; // with "." as the separator
+};
+
+TEST(DisplayTest, ChoosesTheLayoutByTheDecimalExponent)
+{
+    const Case cases[] = {
+        { 100, "100" },
+        { 0.5, "0.5" },
+        { 1.0 / 3.0, "0.333333333333333" },
+        { 2.0 / 3.0, "0.666666666666667" },
+        { 0.1 + 0.2, "0.3" },
+        { 0.0001, "0.0001" },
+        { 0.00001, "1E-5" },
+        { 0.00012345, "0.00012345" },
+        { 1e15 - 1, "999999999999999" },
+        { 1e15, "1E15" },
+        { 123456789012345678.0, "1.23456789012346E17" },
+        { 1.5e20, "1.5E20" },
+        { 2.0 / 3.0 * 1e20, "6.66666666666667E19" },
+        { -0.00000025, "-2.5E-7" },
+        { -1234.5, "-1234.5" },
+        { 1e100, "1E100" },
+        { 1e-100, "1E-100" },
+        { std::numeric_limits<double>::max(), "1.79769313486232E308" },
+        { std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324" },
+        { -std::numeric_limits<double>::min(), "-2.2250738585072E-308" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(displayNumber(c.value, {}), c.shown);
+    }
+}
+
+TEST(DisplayTest, RoundsByTheSixteenthDigitAlone)
+{
+    const Case cases[] = {
+        // 0.30000000000000004440...: the 16th digit is 0, the 17th and 18th do not count.
+        { 0.1 + 0.2, "0.3" },
+        { 0.1234567890123449999L, "0.123456789012345" },
+        { 0.1234567890123455L, "0.123456789012346" },
+        { 0.9999999999999996, "1" }, // the carry runs past the first digit
+        { 9999999999999995.0, "1E16" },
+        { 999999999999999.4, "999999999999999" },
+        { 99999.99999999995, "100000" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(displayNumber(c.value, {}), c.shown);
+    }
+}
+
+TEST(DisplayTest, ShowsZeroWithoutASign)
+{
+    EXPECT_EQ(displayNumber(0.0L, {}), "0");
+    EXPECT_EQ(displayNumber(-0.0L, {}), "0");
+}
+
+TEST(DisplayTest, WritesTheSeparatorInForceEverywhere)
+{
+    const DecimalSeparator comma(",");
+    EXPECT_EQ(displayNumber(0.5L, comma), "0,5");
+    EXPECT_EQ(displayNumber(-2.5e-7L, comma), "-2,5E-7");
+    EXPECT_EQ(displayNumber(1234.25L, comma), "1234,25");
+    EXPECT_EQ(displayNumber(0.5L, DecimalSeparator("\xD9\xAB")),
+        "0\xD9\xAB"
+        "5");
+}
+
+TEST(DisplayTest, TakesExtendedValuesThatAreNoDouble)
+{
+    EXPECT_EQ(displayNumber(1.0L / 3.0L, {}), "0.333333333333333");
+    EXPECT_EQ(displayNumber(std::numeric_limits<Extended>::max(), {}), "1.18973149535723E4932");
+    EXPECT_EQ(displayNumber(1e-4000L, {}), "1E-4000");
+}
+
+} // namespace

@@ -1,0 +1,160 @@
+#include "calc/number_text.h"
+#include "expect_failure.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <optional>
+#include <string>
+
+using calc::DecimalSeparator;
+using calc::EConvertError;
+using calc::Extended;
+using calc::parseNumber;
+
+namespace {
+
+const DecimalSeparator point;
+const DecimalSeparator comma(",");
+
+struct Case {
+    std::string text;
+    std::optional<Extended> value; // none: rejected
+};
+
+void expectParses(const Case& c, DecimalSeparator separator)
+{
+    SCOPED_TRACE("text '" + c.text + "' with separator '" + std::string(separator.text()) + "'");
+    if (c.value) {
+        EXPECT_EQ(parseNumber(c.text, separator), *c.value);
+    } else {
+        expectFailure<EConvertError>([&] { parseNumber(c.text, separator); },
+            "'" + c.text + "' is not a valid floating point value");
+    }
+}
+
+const std::optional<Extended> rejected;
+
+TEST(ParseTest, FollowsTheGrammarWithEitherSeparator)
+{
+    const Case cases[] = {
+        { "", rejected },
+        { "   ", rejected },
+        { " 12 ", 12 },
+        { "\t12", rejected },
+        { "12\t", rejected },
+        { "\xC2\xA0"
+          "12",
+            rejected }, // a non-breaking space is no space
+        { "+5", 5 },
+        { "-5", -5 },
+        { "--5", rejected },
+        { "+-5", rejected },
+        { "5-", rejected },
+        { "+", rejected },
+        { "-", rejected },
+        { "1e3", 1000 },
+        { "1E3", 1000 },
+        { "1e+3", 1000 },
+        { "1e-3", 1e-3L },
+        { "1e", 1 },
+        { "1e+", 1 },
+        { "1e-", 1 },
+        { "1e3e", rejected },
+        { "e5", rejected },
+        { "1 2", rejected },
+        { "1e 2", rejected },
+        { "0x10", rejected },
+        { "INF", rejected },
+        { "nan", rejected },
+        { "1e499", 1e499L },
+        { "1e4999", rejected },
+        { "1e5000", rejected },
+        { "1e-5000", rejected },
+        { "1e-4999", 0 },
+        { "0e4999", 0 },
+        { "1e0000000005", 1e5L },
+        { "1e500", 1e500L },
+        { "00000000000000000000000000012", 12 },
+        { "12345678901234567890123", 12345678901234567890123.0L },
+        { "Число", rejected },
+        { std::string("1\0", 2), rejected },
+    };
+    for (const Case& c : cases) {
+        expectParses(c, point);
+        expectParses(c, comma);
+    }
+}
+
+TEST(ParseTest, TakesOnlyTheSeparatorInForce)
+{
+    const Case withComma[] = {
+        { "1,5", 1.5L },
+        { "1.5", rejected },
+        { ",5", 0.5L },
+        { "5,", 5 },
+        { ",", 0 },
+        { "-,", 0 },
+        { ",e", 0 },
+        { "1,5,", rejected },
+        { "1,,5", rejected },
+        { "1 000,5", rejected },
+        { "-2,5e-7", -2.5e-7L },
+    };
+    for (const Case& c : withComma)
+        expectParses(c, comma);
+    expectParses({ "1,5", rejected }, point);
+    expectParses({ "1.5", 1.5L }, point);
+    expectParses({ "1.000,5", rejected }, point);
+}
+
+TEST(ParseTest, TakesAMultiByteSeparatorAsOneCharacter)
+{
+    const DecimalSeparator arabic("\xD9\xAB"); // "٫"
+    expectParses({ "1\xD9\xAB"
+                   "5",
+                     1.5L },
+        arabic);
+    expectParses({ "\xD9\xAB", 0 }, arabic);
+    expectParses({ "1\xD9"
+                   "5",
+                     rejected },
+        arabic); // half the character
+    expectParses({ "1.5", rejected }, arabic);
+}
+
+TEST(ParseTest, KeepsTheSignOfZero)
+{
+    EXPECT_TRUE(std::signbit(parseNumber("-0", point)));
+    EXPECT_TRUE(std::signbit(parseNumber("-,", comma)));
+    EXPECT_FALSE(std::signbit(parseNumber("0", point)));
+}
+
+TEST(ParseTest, ReadsTheValueExactlyHoweverLongTheText)
+{
+    const std::string manyZeros(5000, '0');
+    const Case cases[] = {
+        { "1." + manyZeros, 1 }, { "0." + std::string(499, '0') + "1e500", 1 },
+        { manyZeros + "7", 7 }, { "1" + std::string(500, '0') + "e-500", 1 },
+        { "1" + manyZeros + "e-5000", rejected }, // the exponent stops at 500
+        // Correct rounding: 2^64 + 1 lies halfway between two extended values and rounds to even;
+        // one more digit far behind decides upwards.
+        { "18446744073709551617", 18446744073709551616.0L },
+        { "18446744073709551617." + manyZeros + "1", 18446744073709551618.0L }, { "0.1", 0.1L },
+        { "3.141592653589793238462643383279", 3.141592653589793238462643383279L },
+        { "1.18973149535723176502e4932", std::numeric_limits<Extended>::max() },
+        { "1.18973149535723176508575932662800702e4932", rejected }, // rounds up past the largest
+    };
+    for (const Case& c : cases)
+        expectParses(c, point);
+}
+
+TEST(ParseTest, HandlesAMillionDigits)
+{
+    const std::string nines(1'000'000, '9');
+    expectParses({ nines, rejected }, point);
+    expectParses({ "0." + nines, 1 }, point);
+    expectParses({ "0." + std::string(1'000'000, '0') + "1", 0 }, point);
+}
+
+} // namespace
