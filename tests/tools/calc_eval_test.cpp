@@ -1,0 +1,170 @@
+// calc-eval end to end: a real process fed through standard input.
+
+#include "golden_table.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct Outcome {
+    std::string out;
+    std::string err;
+    int status = -1;
+};
+
+std::string readFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Runs calc-eval with `arguments` and `environment` (assignments put before the command) on
+// `input`.
+Outcome calcEval(const std::string& input, const std::string& arguments = "--separator .",
+    const std::string& environment = "")
+{
+    const auto dir
+        = std::filesystem::temp_directory_path() / ("calc-eval-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "in", std::ios::binary) << input;
+    const std::string command = "env -u LC_ALL -u LC_NUMERIC -u LANG " + environment + " '"
+        + CALC_EVAL_PATH + "' " + arguments + " <'" + (dir / "in").string() + "' >'"
+        + (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
+    const int status = std::system(command.c_str());
+    Outcome run { readFile(dir / "out"), readFile(dir / "err"),
+        WIFEXITED(status) ? WEXITSTATUS(status) : -1 };
+    std::filesystem::remove_all(dir);
+    return run;
+}
+
+TEST(CalcEvalTest, AnswersEachLineAsTheWindowWould)
+{
+    const Outcome run = calcEval("+\t2\t3\n"
+                                 "--\t2\t3\n"
+                                 "x\t2.5\t4\n"
+                                 "/\t1\t3\n"
+                                 "/\t1\t0\n"
+                                 "/\t0\t0\n"
+                                 "x\t1e308\t10\n"
+                                 "+\tabc\tdef\n"
+                                 "+\t1\t\n"
+                                 "x\t-0\t1\n");
+    EXPECT_EQ(run.out,
+        "5\n"
+        "-1\n"
+        "10\n"
+        "0.333333333333333\n"
+        "EZeroDivide: Floating point division by zero.\n"
+        "EInvalidOp: Invalid floating point operation.\n"
+        "EOverflow: Floating point overflow.\n"
+        "EConvertError: 'abc' is not a valid floating point value.\n"
+        "EConvertError: '' is not a valid floating point value.\n"
+        "0\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(CalcEvalTest, AnswersTheGoldenTable)
+{
+    for (const std::string separator : { ".", "," }) {
+        std::string input;
+        std::string expected;
+        for (const GoldenRow& row : readGoldenTable()) {
+            if (row.separator != separator)
+                continue;
+            input += row.caption + '\t' + row.first + '\t' + row.second + '\n';
+            expected += row.shown + '\n';
+        }
+        const Outcome run = calcEval(input, "--separator " + separator);
+        EXPECT_EQ(run.out, expected) << "separator " << separator;
+        EXPECT_EQ(run.status, 0);
+    }
+}
+
+TEST(CalcEvalTest, PassesAndShowsAnyByteThroughEscapes)
+{
+    const Outcome run = calcEval("+\t\\x00\\t1\\\\\t1\n"
+                                 "+\t 12 \t\\x31\\x2E\\x35\n"
+                                 "+\t\\r\\n\t1\n"
+                                 "+\tЧисло\t1\n"
+                                 "+\t1\\x\t1\n"
+                                 "+\t1\\q\t1\n"
+                                 "+\t1\t1\\\n");
+    EXPECT_EQ(run.out,
+        "EConvertError: '\\x00\\t1\\\\' is not a valid floating point value.\n"
+        "13.5\n"
+        "EConvertError: '\\r\\n' is not a valid floating point value.\n"
+        "EConvertError: 'Число' is not a valid floating point value.\n"
+        "\n\n\n");
+    EXPECT_EQ(run.err,
+        "calc-eval: line 5: bad escape in the first field\n"
+        "calc-eval: line 6: bad escape in the first field\n"
+        "calc-eval: line 7: bad escape in the second field\n");
+    EXPECT_EQ(run.status, 2);
+}
+
+TEST(CalcEvalTest, ReportsMalformedLinesAndGoesOn)
+{
+    const Outcome run = calcEval("\n"
+                                 "+\t1\n"
+                                 "+\t1\t2\t3\n"
+                                 "*\t2\t3\n"
+                                 "-\t2\t3\n"
+                                 "x\t2\t3");
+    EXPECT_EQ(run.out, "\n\n\n\n\n6\n");
+    EXPECT_EQ(run.err,
+        "calc-eval: line 1: expected 3 tab-separated fields, got 1\n"
+        "calc-eval: line 2: expected 3 tab-separated fields, got 2\n"
+        "calc-eval: line 3: expected 3 tab-separated fields, got 4\n"
+        "calc-eval: line 4: unknown op '*'\n"
+        "calc-eval: line 5: unknown op '-'\n");
+    EXPECT_EQ(run.status, 2);
+}
+
+TEST(CalcEvalTest, GoesOnAfterAFailureWithTheSameAnswers)
+{
+    const Outcome run = calcEval("/\t1\t0\n+\t0.1\t0.2\n+\t0.1\t0.2\n");
+    EXPECT_EQ(run.out, "EZeroDivide: Floating point division by zero.\n0.3\n0.3\n");
+}
+
+TEST(CalcEvalTest, TakesTheSeparatorFromTheOptionOrTheRegionalSettings)
+{
+    const std::string input = "x\t2,5\t4\nx\t2.5\t4\n+\t0,25\t0\n";
+    const std::string commaAnswers
+        = "10\nEConvertError: '2.5' is not a valid floating point value.\n0,25\n";
+    const std::string pointAnswers
+        = "EConvertError: '2,5' is not a valid floating point value.\n10\n"
+          "EConvertError: '0,25' is not a valid floating point value.\n";
+    EXPECT_EQ(calcEval(input, "--separator ,").out, commaAnswers);
+    EXPECT_EQ(calcEval(input, "", "LANG=ru_RU.UTF-8").out, commaAnswers);
+    EXPECT_EQ(calcEval(input, "", "LC_NUMERIC=de_DE.UTF-8 LANG=en_US.UTF-8").out, commaAnswers);
+    EXPECT_EQ(calcEval(input, "", "LC_ALL=en_GB.UTF-8 LC_NUMERIC=de_DE.UTF-8").out, pointAnswers);
+    EXPECT_EQ(calcEval(input, "").out, pointAnswers);
+    EXPECT_EQ(calcEval("x\t2٫5\t4\n", "", "LANG=ar_EG.UTF-8").out, "10\n");
+}
+
+TEST(CalcEvalTest, RejectsABadCommandLine)
+{
+    for (const std::string arguments :
+        { "--separator", "--separator ,,", "--separator 5", "--frob" }) {
+        const Outcome run = calcEval("+\t1\t2\n", arguments);
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_EQ(run.out, "") << arguments;
+        EXPECT_NE(run.err, "") << arguments;
+    }
+    const Outcome help = calcEval("", "--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("Usage: calc-eval"), std::string::npos);
+}
+
+} // namespace
