@@ -1,22 +1,97 @@
 #include "calc/extended_precision.h"
 
+#include <cfenv>
+
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+#define CALC_X87_CONTROL 1
+#endif
+
 namespace calc {
 
-ExtendedPrecisionScope::ExtendedPrecisionScope() noexcept
+#ifdef CALC_X87_CONTROL
+namespace {
+
+// x87: all six exceptions masked, 64-bit significand, round to nearest.
+constexpr unsigned short x87Extended = 0x037F;
+constexpr unsigned x87ExceptionMasks = 0x003F;
+
+// SSE: exceptions masked (bits 7-12), round to nearest (bits 13-14 clear), no flushing of
+// subnormals to zero (bits 6 and 15 clear); the flags (bits 0-5) are left as they are.
+constexpr unsigned sseModeBits = 0xFFC0;
+constexpr unsigned sseNearestAllMasked = 0x1F80;
+constexpr unsigned sseFlagBits = 0x003F;
+
+unsigned x87Control() noexcept
 {
-    std::fegetenv(&saved_);
-    // The default environment masks every exception and rounds to nearest.
-    std::fesetenv(FE_DFL_ENV);
-#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
-    // Not every C library's default sets the x87 precision to the full 64-bit significand.
-    const unsigned short fullPrecisionAllMasked = 0x037F;
-    __asm__ volatile("fldcw %0" : : "m"(fullPrecisionAllMasked));
+    unsigned short word = 0;
+    __asm__ volatile("fnstcw %0" : "=m"(word));
+    return word;
+}
+
+void setX87Control(unsigned value) noexcept
+{
+    const auto word = static_cast<unsigned short>(value);
+    __asm__ volatile("fldcw %0" : : "m"(word));
+}
+
+#ifdef __SSE__
+unsigned sseControl() noexcept
+{
+    unsigned word = 0;
+    __asm__ volatile("stmxcsr %0" : "=m"(word));
+    return word;
+}
+
+void setSseControl(unsigned value) noexcept
+{
+    __asm__ volatile("ldmxcsr %0" : : "m"(value));
+}
+#endif
+
+} // namespace
+
+ExtendedPrecisionScope::ExtendedPrecisionScope() noexcept
+    : callerX87_(x87Control())
+{
+    if (callerX87_ != x87Extended)
+        setX87Control(x87Extended);
+#ifdef __SSE__
+    callerSse_ = sseControl();
+    if ((callerSse_ & sseModeBits) != sseNearestAllMasked)
+        setSseControl((callerSse_ & sseFlagBits) | sseNearestAllMasked);
 #endif
 }
 
 ExtendedPrecisionScope::~ExtendedPrecisionScope()
 {
-    std::fesetenv(&saved_);
+    if (callerX87_ != x87Extended) {
+        // A flag raised here under a mode that the caller unmasks would fault at the caller's
+        // next floating-point instruction.
+        if ((callerX87_ & x87ExceptionMasks) != x87ExceptionMasks)
+            __asm__ volatile("fnclex");
+        setX87Control(callerX87_);
+    }
+#ifdef __SSE__
+    if ((callerSse_ & sseModeBits) != sseNearestAllMasked)
+        setSseControl((sseControl() & sseFlagBits) | (callerSse_ & sseModeBits));
+#endif
 }
+
+#else
+
+ExtendedPrecisionScope::ExtendedPrecisionScope() noexcept
+    : callerRounding_(std::fegetround())
+{
+    if (callerRounding_ != FE_TONEAREST)
+        std::fesetround(FE_TONEAREST);
+}
+
+ExtendedPrecisionScope::~ExtendedPrecisionScope()
+{
+    if (callerRounding_ != FE_TONEAREST)
+        std::fesetround(callerRounding_);
+}
+
+#endif
 
 } // namespace calc

@@ -169,4 +169,27 @@ TEST_F(OperationsTest, ComputesTheSameWhateverModeTheCallerLeftAndRestoresIt)
     }
 }
 
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
+TEST_F(OperationsTest, ComputesAtFullPrecisionWhenTheCallerLeftTheX87AtDouble)
+{
+    const auto controlWord = [] {
+        unsigned short word = 0;
+        __asm__ volatile("fnstcw %0" : "=m"(word));
+        return word;
+    };
+    const auto setControlWord = [](unsigned short word) {
+        __asm__ volatile("fldcw %0" : : "m"(word));
+    };
+    const unsigned short callers = controlWord();
+    // 53-bit significand, round up: at this precision 1 + (2^-53 + 2^-105) would become 1 + 2^-52.
+    const unsigned short doublePrecisionUpward = 0x0A7F;
+    setControlWord(doublePrecisionUpward);
+    calculate(add, "1", "1.1102230246251568e-16");
+    const unsigned short after = controlWord();
+    setControlWord(callers);
+    EXPECT_EQ(calc::Answer, 1.0);
+    EXPECT_EQ(after, doublePrecisionUpward);
+}
+#endif
+
 } // namespace
