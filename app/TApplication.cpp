@@ -1,0 +1,112 @@
+#include "app/TApplication.h"
+
+#include "app/application_title.h"
+#include "app/hint_timing.h"
+#include "app/regional_settings.h"
+#include "app/regional_settings_now.h"
+#include "calc/errors.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QEvent>
+#include <QFont>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+#ifdef Q_OS_WIN
+#include "app/windows_settings_change.h"
+
+#include <windows.h>
+#endif
+
+TApplication::TApplication(int& argc, char** argv)
+    : NoDisplayReport(argc > 0 ? argv[0] : nullptr)
+    , QApplication(argc, argv)
+    , title_(app::applicationTitle(QApplication::applicationFilePath()))
+{
+    release();
+    calc::setCurrentDecimalSeparator(app::regionalDecimalSeparator());
+    setWindowIcon(QIcon(QStringLiteral(":/calc/icons/calc.png")));
+    setStyle(new app::HintTimingStyle);
+    // The window asks for the font of its layout first; where that is not installed, a scalable
+    // sans with Cyrillic stands in at the same pixel size.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+#ifdef Q_OS_WIN
+    settingsChange_ = std::make_unique<app::WindowsSettingsChange>();
+    installNativeEventFilter(settingsChange_.get());
+#endif
+}
+
+TApplication::~TApplication() = default;
+
+int TApplication::Run()
+{
+    showMainForm();
+    exec();
+    return 0;
+}
+
+void TApplication::showMainForm()
+{
+    if (!mainForm_)
+        return;
+#ifdef Q_OS_WIN
+    // The show command the program was started with: a shortcut set to run maximised or
+    // minimised opens the window so.
+    STARTUPINFOW startup {};
+    GetStartupInfoW(&startup);
+    if (startup.dwFlags & STARTF_USESHOWWINDOW) {
+        if (startup.wShowWindow == SW_SHOWMAXIMIZED) {
+            mainForm_->showMaximized();
+            return;
+        }
+        if (startup.wShowWindow == SW_SHOWMINNOACTIVE) {
+            mainForm_->showMinimized();
+            return;
+        }
+    }
+#endif
+    mainForm_->show();
+}
+
+void TApplication::Dispatch(const TNotifyEvent& handler, TObject* sender) noexcept
+{
+    if (!handler)
+        return;
+    try {
+        handler(sender);
+    } catch (const std::exception& failure) {
+        if (auto* application = dynamic_cast<TApplication*>(QCoreApplication::instance()))
+            application->HandleException(failure);
+    }
+}
+
+void TApplication::HandleException(const std::exception& failure)
+{
+    // A control that holds the mouse would keep it while the box is up.
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+
+    const QPointer<QWidget> activeWindow = QApplication::activeWindow();
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    QWidget* owner = activeWindow ? activeWindow.data() : mainForm_.get();
+
+    QMessageBox box(QMessageBox::Critical, title_,
+        QString::fromStdString(calc::errorBoxText(failure.what())), QMessageBox::Ok, owner);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+
+    if (activeWindow)
+        activeWindow->activateWindow();
+    if (focused)
+        focused->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool TApplication::event(QEvent* event)
+{
+    // The toolkit's system locale keeps what it read at start-up, so the settings are read anew.
+    if (event->type() == QEvent::LocaleChange)
+        calc::setCurrentDecimalSeparator(app::regionalDecimalSeparatorNow());
+    return QApplication::event(event);
+}
