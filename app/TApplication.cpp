@@ -42,12 +42,12 @@ TApplication::~TApplication() = default;
 
 int TApplication::Run()
 {
-    showMainForm();
+    ShowMainForm();
     exec();
     return 0;
 }
 
-void TApplication::showMainForm()
+void TApplication::ShowMainForm()
 {
     if (!mainForm_)
         return;

@@ -44,6 +44,9 @@ public:
     // exit status, always 0.
     int Run();
 
+    // The first half of Run: shows the main window as the program was started to show it.
+    void ShowMainForm();
+
     // The main window, or nullptr before CreateForm.
     QWidget* MainForm() const noexcept { return mainForm_.get(); }
 
@@ -62,8 +65,6 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void showMainForm();
-
     QString title_;
     std::unique_ptr<QAbstractNativeEventFilter> settingsChange_;
     std::unique_ptr<QWidget> mainForm_;
