@@ -3,7 +3,6 @@
 #include "ui/control_appearance.h"
 
 #include <QEvent>
-#include <QTimer>
 #include <QWindow>
 
 TForm::TForm(QWidget* parent)
@@ -41,8 +40,8 @@ bool TForm::eventFilter(QObject* watched, QEvent* event)
     if (watched == windowHandle() && event->type() == QEvent::Expose && !fitted_) {
         fitted_ = true;
         windowHandle()->removeEventFilter(this);
-        // Not from within the window system's event: the frame is read and the size set after it.
-        QTimer::singleShot(0, this, &TForm::fitOuterGeometry);
+        // Before the first paint, so that the window is never seen at the wrong size.
+        fitOuterGeometry();
     }
     return QWidget::eventFilter(watched, event);
 }
