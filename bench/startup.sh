@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Startup benchmark of the calculator window beside its baseline, in one run on one virtual
+# display: the time from launch to the window being mapped, and the resident memory once it is
+# shown, for calc and for bare_window (a bare Qt window with as many widgets). Runs the two in
+# turn, prints the medians and their ratios, and fails when calc takes more than 1.25 times the
+# baseline on either figure.
+#
+# Usage: bench/startup.sh [build folder, default build] [runs of each, default 15]
+# The build folder needs CALC_BENCHMARKS=ON. Needs the Debian packages xvfb, xauth and xdotool.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(realpath "${1:-build}")
+runs=${2:-15}
+for program in "$build/app/calc" "$build/bench/bare_window"; do
+    [ -x "$program" ] || {
+        echo "missing $program: configure with -DCALC_BENCHMARKS=ON and build" >&2
+        exit 2
+    }
+done
+
+xvfb-run -a -s "-screen 0 1280x800x24" bash -s -- "$build" "$runs" <<'SESSION'
+set -euo pipefail
+build=$1 runs=$2
+
+# measure PROGRAM: prints the milliseconds from launch to the window mapped, and the resident
+# kilobytes half a second after.
+measure() {
+    local start mapped rss pid
+    start=$(date +%s%N)
+    "$1" 2>/dev/null &
+    pid=$!
+    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
+        kill -0 "$pid" 2>/dev/null || {
+            echo "$1 ended before its window showed" >&2
+            exit 1
+        }
+    done
+    mapped=$(date +%s%N)
+    sleep 0.5
+    rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    echo "$(((mapped - start) / 1000000)) $rss"
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# One run of each to warm the file cache, then alternate so that both see the same machine.
+measure "$build/app/calc" >/dev/null
+measure "$build/bench/bare_window" >/dev/null
+: >/tmp/startup-calc.$$
+: >/tmp/startup-bare.$$
+trap 'rm -f /tmp/startup-calc.$$ /tmp/startup-bare.$$' EXIT
+for ((run = 0; run < runs; ++run)); do
+    measure "$build/app/calc" >>/tmp/startup-calc.$$
+    measure "$build/bench/bare_window" >>/tmp/startup-bare.$$
+done
+
+calc_ms=$(cut -d' ' -f1 /tmp/startup-calc.$$ | median)
+bare_ms=$(cut -d' ' -f1 /tmp/startup-bare.$$ | median)
+calc_kb=$(cut -d' ' -f2 /tmp/startup-calc.$$ | median)
+bare_kb=$(cut -d' ' -f2 /tmp/startup-bare.$$ | median)
+awk -v runs="$runs" -v cm="$calc_ms" -v bm="$bare_ms" -v ck="$calc_kb" -v bk="$bare_kb" 'BEGIN {
+    printf "medians of %d runs each    calc   bare window   ratio\n", runs
+    printf "launch to window mapped  %5.0f ms  %8.0f ms  %5.2f\n", cm, bm, cm / bm
+    printf "resident memory          %5.1f MB  %8.1f MB  %5.2f\n", ck / 1024, bk / 1024, ck / bk
+    within = cm / bm <= 1.25 && ck / bk <= 1.25
+    print within ? "within 1.25 times the bare window" : "MORE than 1.25 times the bare window"
+    exit within ? 0 : 1
+}'
+SESSION
