@@ -2,10 +2,13 @@
 
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <limits>
 
 TEdit::TEdit(QWidget* parent)
     : QLineEdit(parent)
 {
+    // A field has no length limit of its own; the toolkit's default would stop at 32767.
+    setMaxLength(std::numeric_limits<int>::max());
 }
 
 void TEdit::focusInEvent(QFocusEvent* event)

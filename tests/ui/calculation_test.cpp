@@ -5,6 +5,8 @@
 #include "golden_table.h"
 #include "window_fixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QRegularExpression>
 
 using namespace window_test;
@@ -81,6 +83,19 @@ private slots:
         }
         QCOMPARE(Form1->Edit1->text(), first);
         QCOMPARE(Form1->Edit2->text(), second);
+    }
+
+    // A field takes a number longer than the toolkit's usual limit of 32767 characters.
+    void readsAFieldOfAnyLength()
+    {
+        const QString longNumber = QString(40000, u'0') + "7";
+        QGuiApplication::clipboard()->setText(longNumber);
+        typeInto(Form1->Edit1, "");
+        QTest::keyClick(Form1->Edit1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Form1->Edit1->text(), longNumber);
+        typeInto(Form1->Edit2, "1");
+        click(Form1->Button1);
+        QCOMPARE(Form1->Edit3->text(), "8");
     }
 
     // A change of the regional settings takes effect from the next click; the answer already
