@@ -3,7 +3,6 @@
 #include "app/application_title.h"
 #include "app/hint_timing.h"
 #include "app/regional_settings.h"
-#include "app/regional_settings_now.h"
 #include "calc/errors.h"
 
 #include <QAbstractNativeEventFilter>
@@ -13,6 +12,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
+#include <string_view>
 
 #ifdef Q_OS_WIN
 #include "app/windows_settings_change.h"
@@ -92,8 +92,12 @@ void TApplication::HandleException(const std::exception& failure)
     const QPointer<QWidget> focused = QApplication::focusWidget();
     QWidget* owner = activeWindow ? activeWindow.data() : mainForm_.get();
 
+    // The calculation's own message is whole even where the text it quotes holds a NUL byte.
+    const auto* calculationFailure = dynamic_cast<const calc::Exception*>(&failure);
+    const std::string_view message
+        = calculationFailure ? calculationFailure->message() : std::string_view(failure.what());
     QMessageBox box(QMessageBox::Critical, title_,
-        QString::fromStdString(calc::errorBoxText(failure.what())), QMessageBox::Ok, owner);
+        QString::fromStdString(calc::errorBoxText(message)), QMessageBox::Ok, owner);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 
@@ -107,6 +111,6 @@ bool TApplication::event(QEvent* event)
 {
     // The toolkit's system locale keeps what it read at start-up, so the settings are read anew.
     if (event->type() == QEvent::LocaleChange)
-        calc::setCurrentDecimalSeparator(app::regionalDecimalSeparatorNow());
+        calc::setCurrentDecimalSeparator(app::regionalDecimalSeparator());
     return QApplication::event(event);
 }

@@ -2,19 +2,48 @@
 
 #include <QLocale>
 #include <QString>
+#include <QtGlobal>
 #include <stdexcept>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace app {
 
+namespace {
+
+QString regionalDecimalPointNow()
+{
+#if defined(Q_OS_WIN)
+    wchar_t point[8] {};
+    const int length
+        = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, point, std::size(point));
+    return length > 1 ? QString::fromWCharArray(point, length - 1) : QString();
+#elif defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+    // The same order of variables as the toolkit's own reading, which it does only once, at
+    // start-up.
+    QByteArray name = qgetenv("LC_ALL");
+    if (name.isEmpty())
+        name = qgetenv("LC_NUMERIC");
+    if (name.isEmpty())
+        name = qgetenv("LANG");
+    return QLocale(QString::fromLatin1(name)).decimalPoint();
+#else
+    return QLocale::system().decimalPoint();
+#endif
+}
+
+} // namespace
+
 calc::DecimalSeparator regionalDecimalSeparator()
 {
-    const QString point = QLocale::system().decimalPoint();
+    const QString point = regionalDecimalPointNow();
     if (point.isEmpty())
         return {};
-    // One character may be a surrogate pair in UTF-16.
-    const qsizetype length = point.at(0).isHighSurrogate() && point.size() > 1 ? 2 : 1;
+    const char32_t first = point.toUcs4().front();
     try {
-        return calc::DecimalSeparator(point.left(length).toStdString());
+        return calc::DecimalSeparator(QString::fromUcs4(&first, 1).toStdString());
     } catch (const std::invalid_argument&) {
         return {};
     }
