@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes through a whole operation and checks what must hold for every text typed:
-// an answer or one of the four failures, an answer that reads back to itself, and the stored
-// numbers left as the failed step leaves them.
+// an answer or one of the four failures; each accepted text read to the same value as strtold reads
+// it, and each value shown as printf's digits say; an answer that reads back to itself; and the
+// stored numbers left as the failed step leaves them.
 //
 // Input: the first byte picks the operation (its low two bits) and the decimal separator (the next
 // two bits, taken modulo three: ".", "," or the Arabic "٫"); the rest is the first field's text,
