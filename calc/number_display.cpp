@@ -1,5 +1,6 @@
 #include "calc/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -20,29 +21,29 @@ struct DigitRecord {
 };
 
 // The 18 significant digits of `magnitude`, correctly rounded, and its decimal exponent.
-// A double goes through the double conversion, which is exact and much faster; every value the
-// calculator shows is one.
 DigitRecord eighteenDigits(Extended magnitude)
 {
     std::array<char, 32> text {};
     const auto asDouble = static_cast<double>(magnitude);
+    // A double goes through the double conversion, which is exact and much faster; every value the
+    // calculator shows is one.
     const auto [end, error] = static_cast<Extended>(asDouble) == magnitude
         ? std::to_chars(text.data(), text.data() + text.size(), asDouble,
             std::chars_format::scientific, recordDigits - 1)
         : std::to_chars(text.data(), text.data() + text.size(), magnitude,
             std::chars_format::scientific, recordDigits - 1);
+    static_cast<void>(error); // the buffer holds the longest form
     // The text is "d.ddddddddddddddddde±x": one digit, the point, 17 digits, the exponent.
     DigitRecord record;
     record.digits[0] = text[0];
-    std::copy(text.data() + 2, text.data() + 2 + recordDigits - 1, record.digits.begin() + 1);
+    std::copy(text.data() + 2, text.data() + 1 + recordDigits, record.digits.begin() + 1);
     record.count = recordDigits;
-    int exponent = 0;
     const char* exponentStart = text.data() + 2 + recordDigits; // after the "e"
     if (*exponentStart == '+')
         ++exponentStart;
+    int exponent = 0;
     std::from_chars(exponentStart, end, exponent);
     record.exponent = exponent + 1;
-    static_cast<void>(error); // the buffer always holds the longest form
     return record;
 }
 
@@ -67,37 +68,43 @@ void cutToShownDigits(DigitRecord& record)
         --record.count;
 }
 
+// The text of a record, written into one buffer so that the answer is allocated at most once.
 std::string layOut(const DigitRecord& record, bool negative, std::string_view separator)
 {
+    // Longest: a sign, "0", a separator, three zeros and 15 digits; or a sign, 15 digits, a
+    // separator and an exponent such as "E-4951".
+    std::array<char, 40> buffer {};
+    char* out = buffer.data();
+    const auto put
+        = [&out](std::string_view text) { out = std::copy(text.begin(), text.end(), out); };
     const std::string_view digits(record.digits.data(), static_cast<std::size_t>(record.count));
     const int e = record.exponent;
-    std::string text;
     if (negative)
-        text += '-';
+        *out++ = '-';
     if (e > shownDigits || e < -3) {
-        text += digits[0];
+        *out++ = digits[0];
         if (digits.size() > 1) {
-            text += separator;
-            text += digits.substr(1);
+            put(separator);
+            put(digits.substr(1));
         }
-        text += 'E';
-        text += std::to_string(e - 1);
+        *out++ = 'E';
+        out = std::to_chars(out, buffer.data() + buffer.size(), e - 1).ptr;
     } else if (e >= 1) {
         const auto integerDigits = static_cast<std::size_t>(e);
-        text += digits.substr(0, integerDigits);
-        if (digits.size() < integerDigits)
-            text.append(integerDigits - digits.size(), '0');
-        else if (digits.size() > integerDigits) {
-            text += separator;
-            text += digits.substr(integerDigits);
+        put(digits.substr(0, integerDigits));
+        if (digits.size() < integerDigits) {
+            out = std::fill_n(out, integerDigits - digits.size(), '0');
+        } else if (digits.size() > integerDigits) {
+            put(separator);
+            put(digits.substr(integerDigits));
         }
     } else {
-        text += '0';
-        text += separator;
-        text.append(static_cast<std::size_t>(-e), '0');
-        text += digits;
+        *out++ = '0';
+        put(separator);
+        out = std::fill_n(out, -e, '0');
+        put(digits);
     }
-    return text;
+    return std::string(buffer.data(), out);
 }
 
 } // namespace

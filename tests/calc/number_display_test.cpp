@@ -1,8 +1,12 @@
 #include "calc/number_text.h"
+#include "library_display.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
 #include <string>
 
 using calc::DecimalSeparator;
@@ -86,6 +90,33 @@ TEST(DisplayTest, TakesExtendedValuesThatAreNoDouble)
     EXPECT_EQ(displayNumber(1.0L / 3.0L, {}), "0.333333333333333");
     EXPECT_EQ(displayNumber(std::numeric_limits<Extended>::max(), {}), "1.18973149535723E4932");
     EXPECT_EQ(displayNumber(1e-4000L, {}), "1E-4000");
+}
+
+TEST(DisplayTest, AgreesWithTheExactDigitsOfTheCLibrary)
+{
+    std::mt19937_64 random(15);
+    const auto expectAgreement = [](double value) {
+        ASSERT_EQ(displayNumber(value, {}), libraryDisplay(value, ".")) << std::hexfloat << value;
+    };
+    // Doubles of every magnitude, subnormals included.
+    for (int i = 0; i < 300'000; ++i) {
+        const auto value = std::bit_cast<double>(random());
+        if (std::isfinite(value))
+            expectAgreement(value);
+    }
+    // Doubles nearest to a 15-digit number plus half a unit of its last digit, and their
+    // neighbours: where the 16th digit decides, a hair either side of 5.
+    std::uniform_int_distribution<long long> fifteenDigits(
+        100'000'000'000'000, 999'999'999'999'999);
+    std::uniform_int_distribution<int> exponent(-320, 290);
+    for (int i = 0; i < 100'000; ++i) {
+        const std::string text
+            = std::to_string(fifteenDigits(random)) + "5e" + std::to_string(exponent(random));
+        const double halfway = std::strtod(text.c_str(), nullptr);
+        expectAgreement(halfway);
+        expectAgreement(std::nextafter(halfway, 0.0));
+        expectAgreement(std::nextafter(halfway, 1e300));
+    }
 }
 
 } // namespace
