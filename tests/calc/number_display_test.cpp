@@ -104,6 +104,13 @@ TEST(DisplayTest, AgreesWithTheExactDigitsOfTheCLibrary)
         if (std::isfinite(value))
             expectAgreement(value);
     }
+    // Whole numbers, which show as they are up to 15 digits.
+    std::uniform_int_distribution<long long> wholeNumbers(
+        -2'000'000'000'000'000, 2'000'000'000'000'000);
+    for (int i = 0; i < 100'000; ++i) {
+        const long long whole = wholeNumbers(random) >> (i % 50);
+        expectAgreement(static_cast<double>(whole));
+    }
     // Doubles nearest to a 15-digit number plus half a unit of its last digit, and their
     // neighbours: where the 16th digit decides, a hair either side of 5.
     std::uniform_int_distribution<long long> fifteenDigits(
