@@ -1,0 +1,84 @@
+#pragma once
+
+#include "win32/TObject.h"
+#include "win32/owned_handle.h"
+
+#include <string>
+#include <string_view>
+#include <windows.h>
+
+class TForm;
+
+// A font as the stored layout gives it: a family asked for first, and a height in pixels at 96
+// pixels per inch.
+struct TFontSpec {
+    std::wstring family;
+    int pixelHeight = 0;
+};
+
+// Where a control stands in its form's client area, and its size, in pixels at 96 pixels per inch.
+struct TBounds {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// A control of the calculator window: a child window of Windows' own class, placed by the stored
+// layout at 96 pixels per inch and scaled with the window's density. Owned by its form, which
+// must outlive it.
+class TControl : public TObject {
+public:
+    ~TControl() override;
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    // The child window.
+    HWND Handle() const noexcept { return window_.get(); }
+
+    // Where the control stands in the form's client area, and its size, at 96 pixels per inch;
+    // a label keeps the corner and sizes itself to its caption.
+    void SetBounds(TBounds bounds);
+    TBounds Bounds() const noexcept { return bounds_; }
+
+    // The control's own font; until set, the form's.
+    void SetFont(TFontSpec font);
+
+    // The control's place in the order of Tab; -1 (the default) keeps it out of that order.
+    void SetTabOrder(int order);
+    int TabOrder() const noexcept { return tabOrder_; }
+
+protected:
+    // Creates the child window of `windowClass` in `form`, hidden until the form shows.
+    TControl(TForm& form, const wchar_t* windowClass, DWORD style, DWORD extendedStyle = 0);
+
+    // The control's caption or text in UTF-8, and its replacement.
+    std::string text() const;
+    void setText(std::string_view utf8);
+
+    // Places the child window at the form's current density; a label sizes itself here too.
+    virtual void place();
+
+    // The brush that paints the control's background, having set `dc`'s colours, or nullptr
+    // for the system's colours.
+    virtual HBRUSH colours(HDC dc);
+
+    // The control tells its form of an event of `code` (BN_CLICKED, EN_CHANGE...).
+    virtual void notified(WORD code);
+
+    // The mouse cursor over the control, or nullptr for its class's own.
+    virtual HCURSOR cursor() const;
+
+    TForm& form() const noexcept { return form_; }
+
+private:
+    friend class TForm;
+    // Gives the child window the font it should have at the form's current density.
+    void applyFont();
+
+    TForm& form_;
+    win32::OwnedWindow window_;
+    TBounds bounds_;
+    TFontSpec font_;
+    int tabOrder_ = -1;
+};
