@@ -152,12 +152,6 @@ void TApplication::HandleException(const std::exception& failure) noexcept
     }
 }
 
-void TApplication::SetSeparatorReader(SeparatorReader reader)
-{
-    separatorReader_ = std::move(reader);
-    ReadRegionalSettings();
-}
-
 void TApplication::ReadRegionalSettings()
 {
     // The thread follows the user's settings as they now stand.

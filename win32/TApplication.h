@@ -82,8 +82,8 @@ public:
     // Where the regional decimal separator comes from: the user's settings unless replaced.
     using SeparatorReader = std::function<calc::DecimalSeparator()>;
 
-    // Replaces the reader of the regional decimal separator, which is read again at once.
-    void SetSeparatorReader(SeparatorReader reader);
+    // Replaces the reader of the regional decimal separator from the next reading on.
+    void SetSeparatorReader(SeparatorReader reader) { separatorReader_ = std::move(reader); }
 
     // Reads the decimal separator again, as on a change of the system's regional settings.
     void ReadRegionalSettings();

@@ -36,6 +36,10 @@ public:
     // The child window.
     HWND Handle() const noexcept { return window_.get(); }
 
+    // The control's name in the stored layout ("Edit1").
+    const std::string& Name() const noexcept { return name_; }
+    void SetName(std::string_view name) { name_ = name; }
+
     // Where the control stands in the form's client area, and its size, at 96 pixels per inch;
     // a label keeps the corner and sizes itself to its caption.
     void SetBounds(TBounds bounds);
@@ -79,6 +83,7 @@ private:
     TForm& form_;
     win32::OwnedWindow window_;
     TBounds bounds_;
+    std::string name_;
     TFontSpec font_;
     int tabOrder_ = -1;
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <commctrl.h>
 #include <stdexcept>
+#include <utility>
 
 #ifndef WM_DPICHANGED
 #define WM_DPICHANGED 0x02E0
@@ -154,6 +155,8 @@ void TForm::SetHint(const TControl& control, const std::wstring& text)
         SendMessageW(hints_.get(), TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(win32::HintPause, 0));
         SendMessageW(
             hints_.get(), TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(win32::HintHidePause, 0));
+        // Moving on to the next button, its hint waits the same pause again.
+        SendMessageW(hints_.get(), TTM_SETDELAYTIME, TTDT_RESHOW, MAKELPARAM(win32::HintPause, 0));
     }
     TOOLINFOW tool {};
     tool.cbSize = sizeof tool;
@@ -266,6 +269,13 @@ void TForm::removeControl(TControl& control) noexcept
     std::erase(controls_, &control);
     if (lastFocus_ == control.Handle())
         lastFocus_ = nullptr;
+}
+
+TControl* TForm::ControlNamed(std::string_view name) const noexcept
+{
+    const auto found = std::find_if(controls_.begin(), controls_.end(),
+        [name](const TControl* control) { return control->Name() == name; });
+    return found != controls_.end() ? *found : nullptr;
 }
 
 TControl* TForm::controlOf(HWND window) const noexcept

@@ -56,6 +56,9 @@ public:
     // pause and for its hide pause.
     void SetHint(const TControl& control, const std::wstring& text);
 
+    // The control named `name` in the stored layout, or nullptr.
+    TControl* ControlNamed(std::string_view name) const noexcept;
+
     // The window that shows the hints, or nullptr while no control has one.
     HWND HintWindow() const noexcept { return hints_.get(); }
 
