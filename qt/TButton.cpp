@@ -1,26 +1,24 @@
-#include "ui/TButton.h"
+#include "TButton.h"
 
-#include "app/hint_timing.h"
+#include "TForm.h"
+#include "control_appearance.h"
+#include "cursors.h"
+#include "hint_timing.h"
 
 #include <QCursor>
 
-TButton::TButton(QWidget* parent)
-    : QPushButton(parent)
+TButton::TButton(TForm& owner, const ui::ControlLayout& entry)
+    : QPushButton(&owner)
 {
     setAutoDefault(false);
     setDefault(false);
-    connect(
-        this, &QAbstractButton::clicked, this, [this] { TApplication::Dispatch(OnClick, this); });
-}
-
-void TButton::setHint(const QString& hint)
-{
-    setToolTip(hint);
-    setToolTipDuration(app::HintHidePause);
-    setAccessibleName(hint);
-}
-
-void TButton::setPointer(TCursor cursor)
-{
-    setCursor(cursorFor(cursor));
+    layer::placeControl(*this, entry);
+    setText(layer::fromUtf8(entry.text));
+    if (!entry.hint.empty()) {
+        setToolTip(layer::fromUtf8(entry.hint));
+        setToolTipDuration(layer::HintHidePause);
+        setAccessibleName(layer::fromUtf8(entry.hint));
+    }
+    setCursor(layer::cursorFor(entry.cursor));
+    connect(this, &QAbstractButton::clicked, this, [this] { layer::callHandler(OnClick, this); });
 }

@@ -1,31 +1,56 @@
-#include "ui/TForm.h"
+#include "TForm.h"
 
-#include "ui/control_appearance.h"
+#include "TButton.h"
+#include "TEdit.h"
+#include "TLabel.h"
+#include "control_appearance.h"
 
 #include <QEvent>
 #include <QWindow>
 
-TForm::TForm(QWidget* parent)
-    : QWidget(parent)
+TForm::TForm(const ui::FormLayout& layout)
+    : QWidget(nullptr)
+    , outer_(layout.outerRect.left, layout.outerRect.top, layout.outerRect.width,
+          layout.outerRect.height)
 {
-}
-
-void TForm::setOuterGeometry(const QRect& outer)
-{
-    outer_ = outer;
-    move(outer.topLeft());
-    resize(outer.size());
-}
-
-void TForm::setColor(const QColor& color)
-{
-    ui::setOwnColor(*this, QPalette::Window, color);
+    setObjectName(layer::fromUtf8(layout.name));
+    setWindowTitle(layer::fromUtf8(layout.caption));
+    layer::setOwnColor(*this, QPalette::Window, layer::colorOf(layout.color));
     setAutoFillBackground(true);
+    layer::setFont(*this, layout.fontFamily, layout.fontPixelSize);
+    move(outer_.topLeft());
+    resize(outer_.size());
+    createControls(layout);
 }
 
-void TForm::setFontPixelSize(int pixels)
+void TForm::createControls(const ui::FormLayout& layout)
 {
-    ui::setFontPixelSize(*this, pixels);
+    // Each control belongs to the window from its construction.
+    for (const ui::ControlLayout& entry : layout.controls) {
+        switch (entry.kind) {
+        case ui::ControlKind::Label:
+            new TLabel(*this, entry);
+            break;
+        case ui::ControlKind::Edit:
+            new TEdit(*this, entry);
+            break;
+        case ui::ControlKind::Button:
+            new TButton(*this, entry);
+            break;
+        }
+    }
+    QWidget* previous = nullptr;
+    for (const std::string_view name : layout.tabOrder) {
+        auto* next = findChild<QWidget*>(layer::fromUtf8(name), Qt::FindDirectChildrenOnly);
+        if (previous && next)
+            setTabOrder(previous, next);
+        previous = next;
+    }
+    for (const ui::ControlLayout& entry : layout.controls) {
+        if (!entry.buddy.empty())
+            Find<TLabel>(entry)->setBuddy(
+                findChild<QWidget*>(layer::fromUtf8(entry.buddy), Qt::FindDirectChildrenOnly));
+    }
 }
 
 void TForm::showEvent(QShowEvent* event)

@@ -1,29 +1,21 @@
-#include "ui/TLabel.h"
+#include "TLabel.h"
 
-#include "ui/control_appearance.h"
+#include "TForm.h"
+#include "control_appearance.h"
 
 #include <QEvent>
 #include <QShowEvent>
 
-TLabel::TLabel(QWidget* parent)
-    : QLabel(parent)
+TLabel::TLabel(TForm& owner, const ui::ControlLayout& entry)
+    : QLabel(&owner)
 {
     setAutoFillBackground(true);
-}
-
-void TLabel::setColor(const QColor& color)
-{
-    ui::setOwnColor(*this, QPalette::Window, color);
-}
-
-void TLabel::setFontColor(const QColor& color)
-{
-    ui::setOwnColor(*this, QPalette::WindowText, color);
-}
-
-void TLabel::setFontPixelSize(int pixels)
-{
-    ui::setFontPixelSize(*this, pixels);
+    layer::placeControl(*this, entry);
+    if (entry.color)
+        layer::setOwnColor(*this, QPalette::Window, layer::colorOf(*entry.color));
+    if (entry.fontColor)
+        layer::setOwnColor(*this, QPalette::WindowText, layer::colorOf(*entry.fontColor));
+    setText(layer::fromUtf8(entry.text));
 }
 
 void TLabel::changeEvent(QEvent* event)
@@ -35,7 +27,7 @@ void TLabel::changeEvent(QEvent* event)
 
 void TLabel::showEvent(QShowEvent* event)
 {
-    // The stored layout sets the caption after the size, so the size follows when shown.
+    // The size follows the caption, which the layout sets after the size.
     resize(sizeHint());
     QLabel::showEvent(event);
 }

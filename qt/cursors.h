@@ -1,13 +1,12 @@
 #pragma once
 
+#include "ui/layout.h"
+
 class QCursor;
 
-// The mouse cursors a control may show over itself.
-enum class TCursor {
-    crDefault, // the toolkit's arrow
-    crDrag, // an arrow with a small rectangle below it, its hot spot at the arrow's tip
-    crCross, // the system's cross-hair
-};
+namespace layer {
 
-// The cursor for `cursor`.
+// The toolkit's cursor for `cursor`; the drag cursor is drawn here, since no system lends one.
 QCursor cursorFor(TCursor cursor);
+
+} // namespace layer
