@@ -1,11 +1,10 @@
-#include "app/TApplication.h"
+#include "TApplication.h"
 
 #include "app/application_title.h"
-#include "app/hint_timing.h"
 #include "app/regional_settings.h"
 #include "calc/errors.h"
+#include "hint_timing.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QEvent>
 #include <QFont>
 #include <QIcon>
@@ -14,28 +13,20 @@
 #include <QWidget>
 #include <string_view>
 
-#ifdef Q_OS_WIN
-#include "app/windows_settings_change.h"
-
-#include <windows.h>
-#endif
-
 TApplication::TApplication(int& argc, char** argv)
     : NoDisplayReport(argc > 0 ? argv[0] : nullptr)
     , QApplication(argc, argv)
-    , title_(app::applicationTitle(QApplication::applicationFilePath()))
+    , title_(QString::fromStdString(
+          app::applicationTitle(QApplication::applicationFilePath().toStdString())))
+    , failureDisplay_([this](const std::exception& failure) { HandleException(failure); })
 {
     release();
     calc::setCurrentDecimalSeparator(app::regionalDecimalSeparator());
     setWindowIcon(QIcon(QStringLiteral(":/calc/icons/calc.png")));
-    setStyle(new app::HintTimingStyle);
+    setStyle(new layer::HintTimingStyle);
     // The window asks for the font of its layout first; where that is not installed, a scalable
     // sans with Cyrillic stands in at the same pixel size.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
-#ifdef Q_OS_WIN
-    settingsChange_ = std::make_unique<app::WindowsSettingsChange>();
-    installNativeEventFilter(settingsChange_.get());
-#endif
 }
 
 TApplication::~TApplication() = default;
@@ -49,37 +40,8 @@ int TApplication::Run()
 
 void TApplication::ShowMainForm()
 {
-    if (!mainForm_)
-        return;
-#ifdef Q_OS_WIN
-    // The show command the program was started with: a shortcut set to run maximised or
-    // minimised opens the window so.
-    STARTUPINFOW startup {};
-    GetStartupInfoW(&startup);
-    if (startup.dwFlags & STARTF_USESHOWWINDOW) {
-        if (startup.wShowWindow == SW_SHOWMAXIMIZED) {
-            mainForm_->showMaximized();
-            return;
-        }
-        if (startup.wShowWindow == SW_SHOWMINNOACTIVE) {
-            mainForm_->showMinimized();
-            return;
-        }
-    }
-#endif
-    mainForm_->show();
-}
-
-void TApplication::Dispatch(const TNotifyEvent& handler, TObject* sender) noexcept
-{
-    if (!handler)
-        return;
-    try {
-        handler(sender);
-    } catch (const std::exception& failure) {
-        if (auto* application = dynamic_cast<TApplication*>(QCoreApplication::instance()))
-            application->HandleException(failure);
-    }
+    if (mainForm_)
+        mainForm_->show();
 }
 
 void TApplication::HandleException(const std::exception& failure)

@@ -1,27 +1,18 @@
 #pragma once
 
-#include "app/no_display_report.h"
+#include "handler_boundary.h"
+#include "no_display_report.h"
 
 #include <QApplication>
 #include <QString>
 #include <exception>
-#include <functional>
 #include <memory>
-
-class QAbstractNativeEventFilter;
-class QObject;
-
-// The sender of an event: the control whose event called the handler.
-using TObject = QObject;
-
-// A handler bound to a control's event; it takes the sender and may throw.
-using TNotifyEvent = std::function<void(TObject* Sender)>;
 
 // The application object: the frame around the one calculator window. It takes its title from the
 // executable's file name, carries the icon and the hint timing, keeps the decimal separator in
 // step with the user's regional settings, shows every failure of a handler in an error box, and
 // owns the main window. Exactly one exists, made by main() before any window.
-class TApplication final : private app::NoDisplayReport, public QApplication {
+class TApplication final : private layer::NoDisplayReport, public QApplication {
 public:
     // Starts the toolkit on the user's display. Where there is no display, says so in one line on
     // the standard error and ends the process with a failure status.
@@ -44,7 +35,7 @@ public:
     // exit status, always 0.
     int Run();
 
-    // The first half of Run: shows the main window as the program was started to show it.
+    // The first half of Run: shows the main window.
     void ShowMainForm();
 
     // The main window, or nullptr before CreateForm.
@@ -53,11 +44,8 @@ public:
     // The title made from the executable's file name; the caption of every error box.
     const QString& Title() const noexcept { return title_; }
 
-    // Calls `handler` with `sender`, and shows whatever it throws in an error box: the boundary
-    // between the calculator's handlers and the toolkit, which must never see an exception.
-    static void Dispatch(const TNotifyEvent& handler, TObject* sender) noexcept;
-
-    // Shows `failure`'s message in the modal error box and gives the window back as it was.
+    // Shows `failure`'s message in the modal error box and gives the window back as it was. Every
+    // failure of a control's handler comes here.
     void HandleException(const std::exception& failure);
 
 protected:
@@ -66,6 +54,6 @@ protected:
 
 private:
     QString title_;
-    std::unique_ptr<QAbstractNativeEventFilter> settingsChange_;
+    layer::FailureDisplayScope failureDisplay_;
     std::unique_ptr<QWidget> mainForm_;
 };

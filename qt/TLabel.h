@@ -1,22 +1,17 @@
 #pragma once
 
-#include <QColor>
+#include "ui/layout.h"
+
 #include <QLabel>
+
+class TForm;
 
 // A caption that paints its whole rectangle in its own colour behind the text, in its own font,
 // and sizes itself to its caption whenever it is shown and whenever its font changes.
 class TLabel : public QLabel {
 public:
-    explicit TLabel(QWidget* parent = nullptr);
-
-    // The colour of the label's rectangle.
-    void setColor(const QColor& color);
-
-    // The colour of the caption's text.
-    void setFontColor(const QColor& color);
-
-    // The height of the caption's font in pixels at 96 pixels per inch.
-    void setFontPixelSize(int pixels);
+    // A label of `owner`, which owns it, placed, captioned and coloured as `entry` says.
+    TLabel(TForm& owner, const ui::ControlLayout& entry);
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -2,7 +2,7 @@
 
 #include <QProxyStyle>
 
-namespace app {
+namespace layer {
 
 // How long the pointer rests on a control before its hint shows, in milliseconds.
 inline constexpr int HintPause = 500;
@@ -17,4 +17,4 @@ public:
         QStyleHintReturn* returnData) const override;
 };
 
-} // namespace app
+} // namespace layer

@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-namespace app {
+namespace layer {
 
 // Watches the toolkit's start-up from before it begins until release(). Should the toolkit find
 // no display to open windows on, the process ends there with one line on the standard error that
@@ -23,4 +23,4 @@ private:
     QtMessageHandler previous_ { nullptr };
 };
 
-} // namespace app
+} // namespace layer

@@ -1,4 +1,4 @@
-#include "app/no_display_report.h"
+#include "no_display_report.h"
 
 #include <QByteArray>
 #include <QFileInfo>
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace app {
+namespace layer {
 
 namespace {
 
@@ -76,4 +76,4 @@ void NoDisplayReport::release()
     }
 }
 
-} // namespace app
+} // namespace layer

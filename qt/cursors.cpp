@@ -1,9 +1,11 @@
-#include "ui/TCursor.h"
+#include "cursors.h"
 
 #include <QCursor>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygon>
+
+namespace layer {
 
 namespace {
 
@@ -40,3 +42,5 @@ QCursor cursorFor(TCursor cursor)
     }
     return QCursor(Qt::ArrowCursor);
 }
+
+} // namespace layer

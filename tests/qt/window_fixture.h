@@ -3,7 +3,7 @@
 // Drives the real calculator window as a user would: started by the application frame, typed into
 // with key presses and clicked through the window system's route, which honours a modal box.
 
-#include "app/TApplication.h"
+#include "TApplication.h"
 #include "ui/Unit1.h"
 
 #include <QMessageBox>

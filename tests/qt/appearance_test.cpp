@@ -1,6 +1,7 @@
 // The window as a user sees it: where everything stands, its colours and fonts, the hints and
-// cursors of the buttons, and what a screen reader says.
+// cursors of the buttons, and what a screen reader says, each as the stored layout's table has it.
 
+#include "ui/Unit1_layout.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -15,9 +16,36 @@ using namespace window_test;
 
 namespace {
 
+const ui::FormLayout& layout = ui::Unit1::Form;
+
 QWidget* control(const QString& name)
 {
     return Form1->findChild<QWidget*>(name);
+}
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QRect rectOf(const ui::Rect& rect)
+{
+    return QRect(rect.left, rect.top, rect.width, rect.height);
+}
+
+QColor colorOf(const ui::Rgb& color)
+{
+    return QColor(color.red, color.green, color.blue);
+}
+
+// What a screen reader says for a control: a field is named by the label whose buddy it is, a
+// button by its hint.
+QString spokenName(const ui::ControlLayout& entry)
+{
+    for (const ui::ControlLayout& label : layout.controls)
+        if (label.buddy == entry.name)
+            return fromUtf8(label.text);
+    return fromUtf8(entry.hint);
 }
 
 // The colour of the window's pixel at `where`, in the window's own coordinates.
@@ -53,8 +81,8 @@ class AppearanceTest : public QObject {
 private slots:
     void windowStandsWhereItsLayoutSays()
     {
-        QCOMPARE(Form1->frameGeometry(), QRect(455, 210, 551, 325));
-        QCOMPARE(Form1->windowTitle(), "Калькулятор");
+        QCOMPARE(Form1->frameGeometry(), rectOf(layout.outerRect));
+        QCOMPARE(Form1->windowTitle(), fromUtf8(layout.caption));
         const Qt::WindowFlags flags = Form1->windowFlags();
         QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(flags.testFlag(Qt::WindowMaximizeButtonHint));
@@ -64,17 +92,10 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
-        QTest::newRow("Edit1") << "Edit1" << QRect(16, 16, 169, 21);
-        QTest::newRow("Edit2") << "Edit2" << QRect(16, 56, 169, 21);
-        QTest::newRow("Edit3") << "Edit3" << QRect(16, 96, 169, 21);
-        QTest::newRow("Button1") << "Button1" << QRect(24, 160, 49, 33);
-        QTest::newRow("Button2") << "Button2" << QRect(96, 160, 57, 33);
-        QTest::newRow("Button3") << "Button3" << QRect(176, 160, 57, 33);
-        QTest::newRow("Button4") << "Button4" << QRect(256, 160, 49, 33);
         // Labels keep their corner and size themselves to their captions.
-        QTest::newRow("Label1") << "Label1" << QRect(208, 16, 0, 0);
-        QTest::newRow("Label2") << "Label2" << QRect(208, 56, 0, 0);
-        QTest::newRow("Label3") << "Label3" << QRect(208, 104, 0, 0);
+        for (const ui::ControlLayout& entry : layout.controls)
+            QTest::addRow("%s", qPrintable(fromUtf8(entry.name)))
+                << fromUtf8(entry.name) << rectOf(entry.rect);
     }
 
     void controlsStandWhereTheLayoutSays()
@@ -104,18 +125,18 @@ private slots:
     void coloursAndFontsAreThoseOfTheLayout()
     {
         const QImage window = Form1->grab().toImage();
-        QCOMPARE(pixelAt(window, { 4, 4 }), QColor(200, 70, 15));
-        const QRect label1 = Form1->Label1->geometry();
-        const QRect label3 = Form1->Label3->geometry();
-        QCOMPARE(pixelAt(window, label1.topLeft()), QColor(128, 255, 255));
-        QCOMPARE(pixelAt(window, label3.topLeft()), QColor(0, 255, 0));
-        QVERIFY(anyPixelOf(window, label1, QColor(255, 0, 0)));
-        QVERIFY(anyPixelOf(window, label3, QColor(255, 255, 0)));
-
-        QCOMPARE(Form1->font().pixelSize(), 11);
-        QCOMPARE(Form1->Edit1->font().pixelSize(), 11);
-        QCOMPARE(Form1->Button1->font().pixelSize(), 11);
-        QCOMPARE(Form1->Label1->font().pixelSize(), 19);
+        QCOMPARE(pixelAt(window, { 4, 4 }), colorOf(layout.color));
+        QCOMPARE(Form1->font().pixelSize(), layout.fontPixelSize);
+        for (const ui::ControlLayout& entry : layout.controls) {
+            QWidget* shown = control(fromUtf8(entry.name));
+            QVERIFY(shown);
+            QCOMPARE(shown->font().pixelSize(), entry.fontPixelSize);
+            const QRect area = shown->geometry();
+            if (entry.color)
+                QCOMPARE(pixelAt(window, area.topLeft()), colorOf(*entry.color));
+            if (entry.fontColor)
+                QVERIFY(anyPixelOf(window, area, colorOf(*entry.fontColor)));
+        }
         // Where the layout's font is missing, the stand-in has Cyrillic.
         const QFontInfo shown(Form1->Label1->font());
         QVERIFY2(shown.family() == "MS Sans Serif" || shown.family() == "DejaVu Sans",
@@ -126,10 +147,15 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("shape");
-        QTest::newRow("+") << "Button1" << int(Qt::BitmapCursor);
-        QTest::newRow("--") << "Button2" << int(Qt::BitmapCursor);
-        QTest::newRow("x") << "Button3" << int(Qt::CrossCursor);
-        QTest::newRow("/") << "Button4" << int(Qt::CrossCursor);
+        for (const ui::ControlLayout& entry : layout.controls) {
+            if (entry.kind != ui::ControlKind::Button)
+                continue;
+            const Qt::CursorShape shape = entry.cursor == TCursor::crDrag ? Qt::BitmapCursor
+                : entry.cursor == TCursor::crCross                        ? Qt::CrossCursor
+                                                                          : Qt::ArrowCursor;
+            QTest::addRow("%s", qPrintable(fromUtf8(entry.text)))
+                << fromUtf8(entry.name) << int(shape);
+        }
     }
 
     void buttonsShowTheirCursors()
@@ -165,20 +191,9 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("+") << "Button1"
-                           << "Сложение";
-        QTest::newRow("--") << "Button2"
-                            << "Вычитание";
-        QTest::newRow("x") << "Button3"
-                           << "Умножение";
-        QTest::newRow("/") << "Button4"
-                           << "Деление";
-        QTest::newRow("first field") << "Edit1"
-                                     << "";
-        QTest::newRow("answer field") << "Edit3"
-                                      << "";
-        QTest::newRow("label") << "Label1"
-                               << "";
+        for (const ui::ControlLayout& entry : layout.controls)
+            QTest::addRow("%s", qPrintable(fromUtf8(entry.name)))
+                << fromUtf8(entry.name) << fromUtf8(entry.hint);
     }
 
     void hintsShowOnlyOnTheButtons()
@@ -211,20 +226,11 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("spoken");
-        QTest::newRow("Edit1") << "Edit1"
-                               << "Первое число";
-        QTest::newRow("Edit2") << "Edit2"
-                               << "Второе число";
-        QTest::newRow("Edit3") << "Edit3"
-                               << "Ответ";
-        QTest::newRow("Button1") << "Button1"
-                                 << "Сложение";
-        QTest::newRow("Button2") << "Button2"
-                                 << "Вычитание";
-        QTest::newRow("Button3") << "Button3"
-                                 << "Умножение";
-        QTest::newRow("Button4") << "Button4"
-                                 << "Деление";
+        for (const ui::ControlLayout& entry : layout.controls) {
+            if (entry.kind != ui::ControlKind::Label)
+                QTest::addRow("%s", qPrintable(fromUtf8(entry.name)))
+                    << fromUtf8(entry.name) << spokenName(entry);
+        }
     }
 
     void screenReaderNames()

@@ -1,6 +1,6 @@
-#include "app/hint_timing.h"
+#include "hint_timing.h"
 
-namespace app {
+namespace layer {
 
 int HintTimingStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
     QStyleHintReturn* returnData) const
@@ -10,4 +10,4 @@ int HintTimingStyle::styleHint(StyleHint hint, const QStyleOption* option, const
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
-} // namespace app
+} // namespace layer
