@@ -1,9 +1,9 @@
-#include "win32/TApplication.h"
+#include "TApplication.h"
 
 #include "app/application_title.h"
 #include "app/regional_settings.h"
 #include "calc/errors.h"
-#include "win32/wide_text.h"
+#include "wide_text.h"
 
 #include <commctrl.h>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "TForm.h"
 #include "calc/decimal_separator.h"
-#include "win32/TForm.h"
 
 #include <exception>
 #include <functional>

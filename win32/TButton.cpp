@@ -1,11 +1,14 @@
-#include "win32/TButton.h"
+#include "TButton.h"
 
-#include "win32/TApplication.h"
-#include "win32/wide_text.h"
+#include "TApplication.h"
+#include "wide_text.h"
 
-TButton::TButton(TForm& form)
-    : TControl(form, L"BUTTON", BS_PUSHBUTTON)
+TButton::TButton(TForm& form, const ui::ControlLayout& entry)
+    : TControl(form, L"BUTTON", BS_PUSHBUTTON, 0, entry)
+    , cursor_(entry.cursor)
 {
+    if (!entry.hint.empty())
+        SetHint(entry.hint);
 }
 
 void TButton::SetHint(std::string_view utf8)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "win32/TControl.h"
-#include "win32/TCursor.h"
+#include "TControl.h"
+#include "cursors.h"
 
 #include <string>
 #include <string_view>
@@ -11,7 +11,9 @@
 // never the default button, so Enter and Esc leave it alone.
 class TButton : public TControl {
 public:
-    explicit TButton(TForm& form);
+    // A button of `form`, which owns it, placed and captioned, with the hint and the cursor that
+    // `entry` says.
+    TButton(TForm& form, const ui::ControlLayout& entry);
 
     // Called with this button as sender on every click; may throw.
     TNotifyEvent OnClick;

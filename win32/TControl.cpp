@@ -1,12 +1,15 @@
-#include "win32/TControl.h"
+#include "TControl.h"
 
-#include "win32/TForm.h"
-#include "win32/wide_text.h"
+#include "TForm.h"
+#include "wide_text.h"
 
 #include <stdexcept>
 
-TControl::TControl(TForm& form, const wchar_t* windowClass, DWORD style, DWORD extendedStyle)
+TControl::TControl(TForm& form, const wchar_t* windowClass, DWORD style, DWORD extendedStyle,
+    const ui::ControlLayout& entry)
     : form_(form)
+    , name_(entry.name)
+    , buddy_(entry.buddy)
 {
     const UINT id = form.addControl(*this);
     window_.reset(CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | style, 0,
@@ -16,7 +19,12 @@ TControl::TControl(TForm& form, const wchar_t* windowClass, DWORD style, DWORD e
         form.removeControl(*this);
         throw std::runtime_error("Cannot create a control of the calculator window");
     }
+    setText(entry.text);
+    font_ = { win32::wideText(entry.fontFamily), entry.fontPixelSize };
     applyFont();
+    bounds_ = entry.rect;
+    if (entry.tabPosition)
+        SetTabOrder(*entry.tabPosition);
 }
 
 TControl::~TControl()
@@ -24,7 +32,7 @@ TControl::~TControl()
     form_.removeControl(*this);
 }
 
-void TControl::SetBounds(TBounds bounds)
+void TControl::SetBounds(ui::Rect bounds)
 {
     bounds_ = bounds;
     place();
@@ -43,7 +51,6 @@ void TControl::SetTabOrder(int order)
     LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_STYLE);
     style = order >= 0 ? (style | WS_TABSTOP) : (style & ~LONG_PTR { WS_TABSTOP });
     SetWindowLongPtrW(Handle(), GWL_STYLE, style);
-    form_.ApplyTabOrder();
 }
 
 std::string TControl::text() const

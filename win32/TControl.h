@@ -1,7 +1,8 @@
 #pragma once
 
-#include "win32/TObject.h"
-#include "win32/owned_handle.h"
+#include "TObject.h"
+#include "owned_handle.h"
+#include "ui/layout.h"
 
 #include <string>
 #include <string_view>
@@ -14,14 +15,6 @@ class TForm;
 struct TFontSpec {
     std::wstring family;
     int pixelHeight = 0;
-};
-
-// Where a control stands in its form's client area, and its size, in pixels at 96 pixels per inch.
-struct TBounds {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
 };
 
 // A control of the calculator window: a child window of Windows' own class, placed by the stored
@@ -42,19 +35,25 @@ public:
 
     // Where the control stands in the form's client area, and its size, at 96 pixels per inch;
     // a label keeps the corner and sizes itself to its caption.
-    void SetBounds(TBounds bounds);
-    TBounds Bounds() const noexcept { return bounds_; }
+    void SetBounds(ui::Rect bounds);
+    ui::Rect Bounds() const noexcept { return bounds_; }
 
     // The control's own font; until set, the form's.
     void SetFont(TFontSpec font);
 
-    // The control's place in the order of Tab; -1 (the default) keeps it out of that order.
+    // The control's place in the order of Tab; -1 keeps it out of that order. The form puts its
+    // controls in that order when it is built, and again on ApplyTabOrder.
     void SetTabOrder(int order);
     int TabOrder() const noexcept { return tabOrder_; }
 
+    // The control whose accessible name this one gives (a label's field), or empty.
+    const std::string& Buddy() const noexcept { return buddy_; }
+
 protected:
-    // Creates the child window of `windowClass` in `form`, hidden until the form shows.
-    TControl(TForm& form, const wchar_t* windowClass, DWORD style, DWORD extendedStyle = 0);
+    // Creates the child window of `windowClass` in `form`, hidden until the form shows, named,
+    // placed, in the font and in the tab order that `entry` says.
+    TControl(TForm& form, const wchar_t* windowClass, DWORD style, DWORD extendedStyle,
+        const ui::ControlLayout& entry);
 
     // The control's caption or text in UTF-8, and its replacement.
     std::string text() const;
@@ -82,8 +81,9 @@ private:
 
     TForm& form_;
     win32::OwnedWindow window_;
-    TBounds bounds_;
+    ui::Rect bounds_ {};
     std::string name_;
+    std::string buddy_;
     TFontSpec font_;
     int tabOrder_ = -1;
 };

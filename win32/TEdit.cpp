@@ -1,11 +1,11 @@
-#include "win32/TEdit.h"
+#include "TEdit.h"
 
-#include "win32/TApplication.h"
+#include "TApplication.h"
 
 #include <commctrl.h>
 
-TEdit::TEdit(TForm& form)
-    : TControl(form, L"EDIT", ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE)
+TEdit::TEdit(TForm& form, const ui::ControlLayout& entry)
+    : TControl(form, L"EDIT", ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE, entry)
 {
     // Zero lifts Windows' default limit of 32767 characters to the most a field can hold.
     SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0);

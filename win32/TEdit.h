@@ -1,6 +1,6 @@
 #pragma once
 
-#include "win32/TControl.h"
+#include "TControl.h"
 
 #include <string>
 #include <string_view>
@@ -10,7 +10,8 @@
 // activated again, the focus given back after the error box), so that typing replaces it.
 class TEdit : public TControl {
 public:
-    explicit TEdit(TForm& form);
+    // A field of `form`, which owns it, placed and filled as `entry` says.
+    TEdit(TForm& form, const ui::ControlLayout& entry);
     ~TEdit() override;
 
     // The field's whole text, in UTF-8.

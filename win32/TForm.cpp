@@ -1,8 +1,11 @@
-#include "win32/TForm.h"
+#include "TForm.h"
 
-#include "win32/TApplication.h"
-#include "win32/hint_timing.h"
-#include "win32/wide_text.h"
+#include "TApplication.h"
+#include "TButton.h"
+#include "TEdit.h"
+#include "TLabel.h"
+#include "hint_timing.h"
+#include "wide_text.h"
 
 #include <algorithm>
 #include <commctrl.h>
@@ -54,7 +57,7 @@ HFONT createFont(const std::wstring& family, int height)
 
 } // namespace
 
-TForm::TForm()
+TForm::TForm(const ui::FormLayout& layout)
 {
     static const ATOM registered = [] {
         const HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -79,11 +82,35 @@ TForm::TForm()
     if (!window_)
         throw std::runtime_error("Cannot create the calculator window");
     pixelsPerInch_ = densityOf(Handle());
+    font_ = { win32::wideText(layout.fontFamily), layout.fontPixelSize };
+    SetCaption(layout.caption);
+    SetColor(RGB(layout.color.red, layout.color.green, layout.color.blue));
+    createControls(layout);
+    SetOuterBounds(layout.outerRect);
+    placeAll();
+    ApplyTabOrder();
+}
+
+void TForm::createControls(const ui::FormLayout& layout)
+{
+    for (const ui::ControlLayout& entry : layout.controls) {
+        switch (entry.kind) {
+        case ui::ControlKind::Label:
+            owned_.push_back(std::make_unique<TLabel>(*this, entry));
+            break;
+        case ui::ControlKind::Edit:
+            owned_.push_back(std::make_unique<TEdit>(*this, entry));
+            break;
+        case ui::ControlKind::Button:
+            owned_.push_back(std::make_unique<TButton>(*this, entry));
+            break;
+        }
+    }
 }
 
 TForm::~TForm() = default;
 
-void TForm::SetOuterBounds(TBounds outer)
+void TForm::SetOuterBounds(ui::Rect outer)
 {
     outer_ = outer;
     SetWindowPos(Handle(), nullptr, outer.left, outer.top, Scaled(outer.width),
@@ -137,10 +164,17 @@ void TForm::ApplyTabOrder()
     std::stable_sort(ordered.begin(), ordered.end(),
         [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
     HWND previous = HWND_TOP;
-    for (const TControl* control : ordered) {
+    const auto putNext = [&](const TControl& control) {
         SetWindowPos(
-            control->Handle(), previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        previous = control->Handle();
+            control.Handle(), previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = control.Handle();
+    };
+    for (const TControl* control : ordered) {
+        // Windows names a field for a screen reader by the label just before it.
+        for (const TControl* label : controls_)
+            if (label->Buddy() == control->Name())
+                putNext(*label);
+        putNext(*control);
     }
 }
 

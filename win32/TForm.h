@@ -1,9 +1,13 @@
 #pragma once
 
-#include "win32/TControl.h"
-#include "win32/TObject.h"
-#include "win32/owned_handle.h"
+#include "TControl.h"
+#include "TObject.h"
+#include "owned_handle.h"
+#include "ui/layout.h"
 
+#include <memory>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 #include <windows.h>
@@ -16,17 +20,29 @@
 // of a change of regional settings. Closing it ends the application's message loop.
 class TForm : public TObject {
 public:
-    // Creates the window, hidden, with the system's default placement until SetOuterBounds.
-    TForm();
+    // Builds the window from `layout`, hidden: its place, caption, colour and font, then its
+    // controls in their order, in their tab order, each label before the field it names, so that
+    // a screen reader names the field by it.
+    explicit TForm(const ui::FormLayout& layout);
     ~TForm() override;
     TForm(const TForm&) = delete;
     TForm& operator=(const TForm&) = delete;
 
     HWND Handle() const noexcept { return window_.get(); }
 
+    // The control of class Control that the window built from `entry`. Throws std::logic_error
+    // when it built none.
+    template <typename Control> Control* Find(const ui::ControlLayout& entry) const
+    {
+        if (auto* control = dynamic_cast<Control*>(ControlNamed(entry.name)))
+            return control;
+        throw std::logic_error(
+            "the window has no control " + std::string(entry.name) + " of the class asked for");
+    }
+
     // Where the window stands on the screen, and its outer size at 96 pixels per inch, frame
     // included; the size scales with the screen's density, the place does not.
-    void SetOuterBounds(TBounds outer);
+    void SetOuterBounds(ui::Rect outer);
 
     // The window's caption, in UTF-8.
     void SetCaption(std::string_view utf8);
@@ -78,16 +94,19 @@ private:
     UINT addControl(TControl& control);
     void removeControl(TControl& control) noexcept;
     TControl* controlOf(HWND window) const noexcept;
+    void createControls(const ui::FormLayout& layout);
     void placeAll();
     void changeDensity(UINT pixelsPerInch, const RECT* suggested);
     void restoreFocus();
 
+    // Destroyed in the reverse order: the hints, the controls, then the fonts they used.
     win32::OwnedWindow window_;
-    win32::OwnedWindow hints_;
     win32::OwnedBrush brush_;
     std::vector<CachedFont> fonts_;
     std::vector<TControl*> controls_;
-    TBounds outer_;
+    std::vector<std::unique_ptr<TControl>> owned_;
+    win32::OwnedWindow hints_;
+    ui::Rect outer_ {};
     TFontSpec font_;
     UINT pixelsPerInch_ = 96;
     UINT nextControlId_ = 100;

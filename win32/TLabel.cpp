@@ -1,13 +1,24 @@
-#include "win32/TLabel.h"
+#include "TLabel.h"
 
-#include "win32/TForm.h"
-#include "win32/wide_text.h"
+#include "TForm.h"
+#include "wide_text.h"
 
-TLabel::TLabel(TForm& form)
-    : TControl(form, L"STATIC", SS_LEFT | SS_NOPREFIX)
-    , brush_(CreateSolidBrush(GetSysColor(COLOR_BTNFACE)))
-    , color_(GetSysColor(COLOR_BTNFACE))
-    , fontColor_(GetSysColor(COLOR_WINDOWTEXT))
+#include <optional>
+
+namespace {
+
+COLORREF colorOf(const std::optional<ui::Rgb>& color, int systemColor)
+{
+    return color ? RGB(color->red, color->green, color->blue) : GetSysColor(systemColor);
+}
+
+} // namespace
+
+TLabel::TLabel(TForm& form, const ui::ControlLayout& entry)
+    : TControl(form, L"STATIC", SS_LEFT | SS_NOPREFIX, 0, entry)
+    , brush_(CreateSolidBrush(colorOf(entry.color, COLOR_BTNFACE)))
+    , color_(colorOf(entry.color, COLOR_BTNFACE))
+    , fontColor_(colorOf(entry.fontColor, COLOR_WINDOWTEXT))
 {
 }
 

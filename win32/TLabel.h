@@ -1,6 +1,6 @@
 #pragma once
 
-#include "win32/TControl.h"
+#include "TControl.h"
 
 #include <string>
 #include <string_view>
@@ -9,7 +9,8 @@
 // and text colour, and sizes itself to its caption.
 class TLabel : public TControl {
 public:
-    explicit TLabel(TForm& form);
+    // A label of `form`, which owns it, placed, captioned and coloured as `entry` says.
+    TLabel(TForm& form, const ui::ControlLayout& entry);
 
     // The caption, in UTF-8.
     std::string Caption() const { return text(); }

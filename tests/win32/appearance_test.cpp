@@ -3,8 +3,8 @@
 // Every expected place, size, colour, font and text comes from the stored layout's generated
 // table.
 
+#include "cursors.h"
 #include "ui/Unit1_layout.h"
-#include "win32/TCursor.h"
 #include "win32/wide_text.h"
 #include "window_fixture.h"
 
@@ -19,11 +19,11 @@
 #endif
 
 using namespace window_test;
-using ui::layout::Unit1;
+using ui::Unit1::Form;
 
 namespace {
 
-COLORREF colorOf(const ui::layout::Color& color)
+COLORREF colorOf(const ui::Rgb& color)
 {
     return RGB(color.red, color.green, color.blue);
 }
@@ -121,23 +121,22 @@ void checkEveryPlace(int pixelsPerInch)
 {
     const auto scaled
         = [&](int pixels) { return static_cast<LONG>(std::lround(pixels * pixelsPerInch / 96.0)); };
-    for (const auto& control : Unit1.controls) {
+    for (const auto& control : Form.controls) {
         SCOPED_TRACE(std::string(control.name));
         const TControl& shown = *Form1->ControlNamed(control.name);
         const RECT place = placeOf(shown.Handle());
-        EXPECT_EQ(place.left, scaled(control.bounds.left));
-        EXPECT_EQ(place.top, scaled(control.bounds.top));
-        if (control.kind == ui::layout::Kind::Label) {
+        EXPECT_EQ(place.left, scaled(control.rect.left));
+        EXPECT_EQ(place.top, scaled(control.rect.top));
+        if (control.kind == ui::ControlKind::Label) {
             // A label sizes itself to its caption.
             const SIZE caption = captionSize(shown.Handle(), std::string(control.text));
             EXPECT_EQ(place.right - place.left, caption.cx);
             EXPECT_EQ(place.bottom - place.top, caption.cy);
         } else {
-            EXPECT_EQ(place.right - place.left, scaled(control.bounds.width));
-            EXPECT_EQ(place.bottom - place.top, scaled(control.bounds.height));
+            EXPECT_EQ(place.right - place.left, scaled(control.rect.width));
+            EXPECT_EQ(place.bottom - place.top, scaled(control.rect.height));
         }
-        const int pixels = control.font.pixelSize ? control.font.pixelSize : Unit1.font.pixelSize;
-        EXPECT_EQ(fontOf(shown.Handle()).lfHeight, -scaled(pixels));
+        EXPECT_EQ(fontOf(shown.Handle()).lfHeight, -scaled(control.fontPixelSize));
     }
 }
 
@@ -167,11 +166,11 @@ TEST(AppearanceTest, WindowStandsWhereItsLayoutSays)
 {
     RECT outer;
     GetWindowRect(Form1->Handle(), &outer);
-    EXPECT_EQ(outer.left, Unit1.outer.left);
-    EXPECT_EQ(outer.top, Unit1.outer.top);
-    EXPECT_EQ(outer.right - outer.left, Unit1.outer.width);
-    EXPECT_EQ(outer.bottom - outer.top, Unit1.outer.height);
-    EXPECT_EQ(textOf(Form1->Handle()), win32::wideText(Unit1.caption));
+    EXPECT_EQ(outer.left, Form.outerRect.left);
+    EXPECT_EQ(outer.top, Form.outerRect.top);
+    EXPECT_EQ(outer.right - outer.left, Form.outerRect.width);
+    EXPECT_EQ(outer.bottom - outer.top, Form.outerRect.height);
+    EXPECT_EQ(textOf(Form1->Handle()), win32::wideText(Form.caption));
     const LONG_PTR style = GetWindowLongPtrW(Form1->Handle(), GWL_STYLE);
     for (const LONG_PTR part : { WS_THICKFRAME, WS_SYSMENU, WS_MINIMIZEBOX, WS_MAXIMIZEBOX })
         EXPECT_EQ(style & part, part);
@@ -202,25 +201,24 @@ TEST(AppearanceTest, ColoursAreThoseOfTheLayout)
     const ScreenPixels screen(screenRectOf(Form1->Handle()));
     POINT corner { 4, 4 };
     ClientToScreen(Form1->Handle(), &corner);
-    EXPECT_EQ(screen.at(corner), colorOf(Unit1.color));
-    for (const auto& control : Unit1.controls) {
-        if (control.kind != ui::layout::Kind::Label)
+    EXPECT_EQ(screen.at(corner), colorOf(Form.color));
+    for (const auto& control : Form.controls) {
+        if (control.kind != ui::ControlKind::Label)
             continue;
         SCOPED_TRACE(std::string(control.name));
         const RECT label = screenRectOf(Form1->ControlNamed(control.name)->Handle());
-        EXPECT_EQ(screen.at({ label.left, label.top }), colorOf(control.color));
-        EXPECT_TRUE(screen.any(label, colorOf(control.fontColor)));
+        ASSERT_TRUE(control.color && control.fontColor);
+        EXPECT_EQ(screen.at({ label.left, label.top }), colorOf(*control.color));
+        EXPECT_TRUE(screen.any(label, colorOf(*control.fontColor)));
     }
 }
 
 TEST(AppearanceTest, FontsAreThoseOfTheLayoutWithCyrillic)
 {
-    for (const auto& control : Unit1.controls) {
+    for (const auto& control : Form.controls) {
         SCOPED_TRACE(std::string(control.name));
         const HWND window = Form1->ControlNamed(control.name)->Handle();
-        const std::string_view family
-            = control.font.family.empty() ? Unit1.font.family : control.font.family;
-        EXPECT_EQ(fontOf(window).lfFaceName, win32::wideText(family));
+        EXPECT_EQ(fontOf(window).lfFaceName, win32::wideText(control.fontFamily));
         const win32::WindowDc dc(window);
         const win32::SelectedObject font(
             dc.get(), reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
@@ -232,8 +230,8 @@ TEST(AppearanceTest, FontsAreThoseOfTheLayoutWithCyrillic)
 
 TEST(AppearanceTest, ButtonsShowTheirCursors)
 {
-    for (const auto& control : Unit1.controls) {
-        if (control.kind != ui::layout::Kind::Button)
+    for (const auto& control : Form.controls) {
+        if (control.kind != ui::ControlKind::Button)
             continue;
         SCOPED_TRACE(std::string(control.name));
         movePointerTo(centreOf(Form1->ControlNamed(control.name)->Handle()));
@@ -283,7 +281,7 @@ TEST(AppearanceTest, HintsShowAfterTheirPauseAndHideAfterTheirTime)
     EXPECT_EQ(SendMessageW(hints, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 2500);
 
     using std::chrono::milliseconds;
-    for (const auto& control : Unit1.controls) {
+    for (const auto& control : Form.controls) {
         if (control.hint.empty())
             continue;
         SCOPED_TRACE(std::string(control.name));
@@ -299,7 +297,7 @@ TEST(AppearanceTest, HintsShowAfterTheirPauseAndHideAfterTheirTime)
 
 TEST(AppearanceTest, LabelsAndFieldsShowNoHint)
 {
-    for (const auto& control : Unit1.controls) {
+    for (const auto& control : Form.controls) {
         if (!control.hint.empty())
             continue;
         SCOPED_TRACE(std::string(control.name));
@@ -315,8 +313,8 @@ TEST(AppearanceTest, LayoutScalesWithTheDensityOfTheScreen)
         SCOPED_TRACE(pixelsPerInch);
         RECT suggested;
         GetWindowRect(Form1->Handle(), &suggested);
-        suggested.right = suggested.left + MulDiv(Unit1.outer.width, pixelsPerInch, 96);
-        suggested.bottom = suggested.top + MulDiv(Unit1.outer.height, pixelsPerInch, 96);
+        suggested.right = suggested.left + MulDiv(Form.outerRect.width, pixelsPerInch, 96);
+        suggested.bottom = suggested.top + MulDiv(Form.outerRect.height, pixelsPerInch, 96);
         SendMessageW(Form1->Handle(), WM_DPICHANGED, MAKEWPARAM(pixelsPerInch, pixelsPerInch),
             reinterpret_cast<LPARAM>(&suggested));
         RECT outer;

@@ -4,7 +4,6 @@
 #include "ui/Unit1_layout.h"
 #include "window_fixture.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
@@ -34,21 +33,19 @@ TEST(KeyboardTest, StartsInTheFirstField)
 
 TEST(KeyboardTest, TabFollowsTheLayoutsOrderAndComesBack)
 {
-    std::vector<std::pair<int, HWND>> stops;
-    for (const auto& control : ui::layout::Unit1.controls)
-        if (control.tabOrder >= 0)
-            stops.emplace_back(control.tabOrder, Form1->ControlNamed(control.name)->Handle());
-    std::sort(stops.begin(), stops.end());
+    std::vector<HWND> stops;
+    for (const std::string_view name : ui::Unit1::TabOrder)
+        stops.push_back(Form1->ControlNamed(name)->Handle());
     ASSERT_EQ(stops.size(), 7u);
 
     click(Form1->Edit1->Handle());
     for (std::size_t step = 1; step <= stops.size(); ++step) {
         press(VK_TAB);
-        EXPECT_EQ(GetFocus(), stops[step % stops.size()].second) << "after Tab " << step;
+        EXPECT_EQ(GetFocus(), stops[step % stops.size()]) << "after Tab " << step;
     }
     for (std::size_t step = 1; step <= stops.size(); ++step) {
         press(VK_TAB, true);
-        EXPECT_EQ(GetFocus(), stops[(2 * stops.size() - step) % stops.size()].second)
+        EXPECT_EQ(GetFocus(), stops[(2 * stops.size() - step) % stops.size()])
             << "after Shift+Tab " << step;
     }
 }

@@ -1,6 +1,6 @@
-#include "win32/TCursor.h"
+#include "cursors.h"
 
-#include "win32/owned_handle.h"
+#include "owned_handle.h"
 
 #include <iterator>
 
