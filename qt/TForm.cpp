@@ -10,8 +10,7 @@
 
 TForm::TForm(const ui::FormLayout& layout)
     : QWidget(nullptr)
-    , outer_(layout.outerRect.left, layout.outerRect.top, layout.outerRect.width,
-          layout.outerRect.height)
+    , outer_(layer::rectOf(layout.outerRect))
 {
     setObjectName(layer::fromUtf8(layout.name));
     setWindowTitle(layer::fromUtf8(layout.caption));

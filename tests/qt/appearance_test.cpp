@@ -1,6 +1,7 @@
 // The window as a user sees it: where everything stands, its colours and fonts, the hints and
 // cursors of the buttons, and what a screen reader says, each as the stored layout's table has it.
 
+#include "control_appearance.h"
 #include "ui/Unit1_layout.h"
 #include "window_fixture.h"
 
@@ -23,20 +24,9 @@ QWidget* control(const QString& name)
     return Form1->findChild<QWidget*>(name);
 }
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-QRect rectOf(const ui::Rect& rect)
-{
-    return QRect(rect.left, rect.top, rect.width, rect.height);
-}
-
-QColor colorOf(const ui::Rgb& color)
-{
-    return QColor(color.red, color.green, color.blue);
-}
+using layer::colorOf;
+using layer::fromUtf8;
+using layer::rectOf;
 
 // What a screen reader says for a control: a field is named by the label whose buddy it is, a
 // button by its hint.
