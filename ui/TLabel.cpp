@@ -29,13 +29,27 @@ void TLabel::setFontPixelSize(int pixels)
 void TLabel::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
-        resize(sizeHint());
+    if (event->type() == QEvent::FontChange && isVisible())
+        fitCaption();
 }
 
 void TLabel::showEvent(QShowEvent* event)
 {
-    // The stored layout sets the caption after the size, so the size follows when shown.
-    resize(sizeHint());
+    // The stored layout gives the size before the font and the caption, so the size it gave is
+    // taken, and the caption fitted, when the label is first shown.
+    if (!layoutSizeTaken_) {
+        layoutSizeTaken_ = true;
+        if (testAttribute(Qt::WA_Resized))
+            layoutSize_ = size();
+    }
+    fitCaption();
     QLabel::showEvent(event);
+}
+
+void TLabel::fitCaption()
+{
+    // The layout's size is that of the caption in the layout's own font. A stand-in font that
+    // runs a little narrower or shorter keeps that size; one that needs more room grows the
+    // label, so that the caption is never cut.
+    resize(sizeHint().expandedTo(layoutSize_));
 }

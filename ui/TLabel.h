@@ -2,9 +2,11 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QSize>
 
 // A caption that paints its whole rectangle in its own colour behind the text, in its own font,
-// and sizes itself to its caption whenever it is shown and whenever its font changes.
+// and sizes itself to its caption whenever it is shown and whenever its font changes: never
+// smaller than the size its layout gave it, never so small that the caption is cut.
 class TLabel : public QLabel {
 public:
     explicit TLabel(QWidget* parent = nullptr);
@@ -21,4 +23,10 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    void fitCaption();
+
+    QSize layoutSize_;
+    bool layoutSizeTaken_ { false };
 };
