@@ -3,7 +3,33 @@
 #include "ui/control_appearance.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QPointF>
+#include <QScreen>
 #include <QWindow>
+
+namespace {
+
+// The point of the toolkit's scaled coordinates that stands nearest to `pixel`, a point in the
+// screen's own pixels. A screen keeps its corner where its pixels put it and scales from there.
+QPoint scaledFromScreenPixels(QPoint pixel, const QScreen* fallback)
+{
+    const QScreen* screen = fallback;
+    for (const QScreen* candidate : QGuiApplication::screens()) {
+        const QRect scaled = candidate->geometry();
+        const QRect inPixels(scaled.topLeft(), scaled.size() * candidate->devicePixelRatio());
+        if (inPixels.contains(pixel)) {
+            screen = candidate;
+            break;
+        }
+    }
+    if (!screen)
+        return pixel;
+    const QPoint corner = screen->geometry().topLeft();
+    return corner + (QPointF(pixel - corner) / screen->devicePixelRatio()).toPoint();
+}
+
+} // namespace
 
 TForm::TForm(QWidget* parent)
     : QWidget(parent)
@@ -13,7 +39,7 @@ TForm::TForm(QWidget* parent)
 void TForm::setOuterGeometry(const QRect& outer)
 {
     outer_ = outer;
-    move(outer.topLeft());
+    move(scaledFromScreenPixels(outer.topLeft(), screen()));
     resize(outer.size());
 }
 
@@ -52,5 +78,5 @@ void TForm::fitOuterGeometry()
         return;
     const QSize frame = frameGeometry().size() - geometry().size();
     resize(outer_.size() - frame);
-    move(outer_.topLeft());
+    move(scaledFromScreenPixels(outer_.topLeft(), screen()));
 }

@@ -53,7 +53,13 @@ class AppearanceTest : public QObject {
 private slots:
     void windowStandsWhereItsLayoutSays()
     {
-        QCOMPARE(Form1->frameGeometry(), QRect(455, 210, 551, 325));
+        // The position is in the screen's own pixels, at any density; the size scales with it. A
+        // window stands on whole pixels of its scaled coordinates, so at the nearest of them.
+        const qreal density = Form1->devicePixelRatio();
+        const QPointF corner = QPointF(Form1->frameGeometry().topLeft()) * density;
+        QVERIFY2(qAbs(corner.x() - 455) <= density / 2 && qAbs(corner.y() - 210) <= density / 2,
+            qPrintable(QString("%1,%2").arg(corner.x()).arg(corner.y())));
+        QCOMPARE(Form1->frameGeometry().size(), QSize(551, 325));
         QCOMPARE(Form1->windowTitle(), "Калькулятор");
         const Qt::WindowFlags flags = Form1->windowFlags();
         QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
