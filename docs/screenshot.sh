@@ -4,7 +4,7 @@
 # resting on "x" so that its hint shows.
 #
 # Usage: docs/screenshot.sh [calc program, default build/app/calc]
-# Needs the Debian packages xvfb, xauth, xdotool, imagemagick and fonts-dejavu-core.
+# Needs the Debian packages xvfb, xauth, xdotool, imagemagick and fonts-liberation2.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=$(realpath "${1:-build/app/calc}")

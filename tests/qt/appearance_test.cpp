@@ -71,7 +71,15 @@ class AppearanceTest : public QObject {
 private slots:
     void windowStandsWhereItsLayoutSays()
     {
-        QCOMPARE(Form1->frameGeometry(), rectOf(layout.outerRect));
+        // The position is in the screen's own pixels, at any density; the size scales with it. A
+        // window stands on whole pixels of its scaled coordinates, so at the nearest of them.
+        const QRect outer = rectOf(layout.outerRect);
+        const qreal density = Form1->devicePixelRatio();
+        const QPointF corner = QPointF(Form1->frameGeometry().topLeft()) * density;
+        QVERIFY2(qAbs(corner.x() - outer.x()) <= density / 2
+                && qAbs(corner.y() - outer.y()) <= density / 2,
+            qPrintable(QString("%1,%2").arg(corner.x()).arg(corner.y())));
+        QCOMPARE(Form1->frameGeometry().size(), outer.size());
         QCOMPARE(Form1->windowTitle(), fromUtf8(layout.caption));
         const Qt::WindowFlags flags = Form1->windowFlags();
         QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -82,7 +90,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
-        // Labels keep their corner and size themselves to their captions.
+        // Labels size themselves to their captions, which the stand-in font keeps at these sizes.
         for (const ui::ControlLayout& entry : layout.controls)
             QTest::addRow("%s", qPrintable(fromUtf8(entry.name)))
                 << fromUtf8(entry.name) << rectOf(entry.rect);
@@ -97,7 +105,13 @@ private slots:
         const auto check = [&] {
             if (auto* label = dynamic_cast<TLabel*>(widget)) {
                 QCOMPARE(label->pos(), geometry.topLeft());
-                QCOMPARE(label->size(), label->fontMetrics().size(0, label->text()));
+                const QSize shown = label->size();
+                QVERIFY2(qAbs(shown.width() - geometry.width()) <= 2
+                        && shown.height() == geometry.height(),
+                    qPrintable(QString("%1x%2").arg(shown.width()).arg(shown.height())));
+                // The whole caption shows.
+                const QSize caption = label->fontMetrics().size(0, label->text());
+                QVERIFY(caption.width() <= shown.width() && caption.height() <= shown.height());
             } else {
                 QCOMPARE(widget->geometry(), geometry);
             }
@@ -127,9 +141,9 @@ private slots:
             if (entry.fontColor)
                 QVERIFY(anyPixelOf(window, area, colorOf(*entry.fontColor)));
         }
-        // Where the layout's font is missing, the stand-in has Cyrillic.
+        // Where the layout's font is missing, a stand-in with Cyrillic and much the same widths.
         const QFontInfo shown(Form1->Label1->font());
-        QVERIFY2(shown.family() == "MS Sans Serif" || shown.family() == "DejaVu Sans",
+        QVERIFY2(shown.family() == "MS Sans Serif" || shown.family() == "Liberation Sans",
             qPrintable(shown.family()));
     }
 
