@@ -5,7 +5,7 @@
 #
 # Usage: docs/screenshot.sh [calc program, default build/app/calc]
 #                           [calc.exe, default build-windows-x64/app/calc.exe]
-# Needs the Debian packages xvfb, xauth, xdotool, imagemagick and fonts-dejavu-core, and for
+# Needs the Debian packages xvfb, xauth, xdotool, imagemagick and fonts-liberation2, and for
 # calc.exe wine64, fonts-wine and fonts-liberation.
 set -euo pipefail
 cd "$(dirname "$0")/.."

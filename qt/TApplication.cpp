@@ -24,9 +24,12 @@ TApplication::TApplication(int& argc, char** argv)
     calc::setCurrentDecimalSeparator(app::regionalDecimalSeparator());
     setWindowIcon(QIcon(QStringLiteral(":/calc/icons/calc.png")));
     setStyle(new layer::HintTimingStyle);
-    // The window asks for the font of its layout first; where that is not installed, a scalable
-    // sans with Cyrillic stands in at the same pixel size.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+    // The window asks for the font of its layout first. Where that is not installed, a scalable
+    // sans with Cyrillic stands in at the same pixel size: first the one whose captions run
+    // closest to the layout's widths, then one that is nearly always there. The list is set here,
+    // not left to the system's font configuration, so that the window looks the same everywhere.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+        { QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") });
 }
 
 TApplication::~TApplication() = default;
