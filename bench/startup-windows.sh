@@ -12,16 +12,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build-windows-x64}")
 runs=${2:-15}
-for program in "$build/app/calc.exe" "$build/bench/bare_window.exe"; do
-    [ -f "$program" ] || {
-        echo "missing $program: configure with -DCALC_BENCHMARKS=ON and build" >&2
-        exit 2
-    }
-done
+source bench/startup-common.sh
+require_programs "$build/app/calc.exe" "$build/bench/bare_window.exe"
 
 xvfb-run -a -s "-screen 0 1280x800x24" bash -s -- "$build" "$runs" <<'SESSION'
 set -euo pipefail
 build=$1 runs=$2
+source bench/startup-common.sh
 prefix=$build/wine-prefix-bench
 results=$(mktemp -d)
 trap 'rm -rf "$results"; /usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
@@ -48,8 +45,6 @@ measure() {
     while xdotool search --onlyvisible --name "^$2\$" >/dev/null 2>&1; do sleep 0.05; done
     echo "$(((mapped - start) / 1000000)) $rss"
 }
-
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # One run of each to make the prefix and warm the file cache, then alternate so that both see the
 # same machine.

@@ -11,16 +11,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
 runs=${2:-15}
-for program in "$build/app/calc" "$build/bench/bare_window"; do
-    [ -x "$program" ] || {
-        echo "missing $program: configure with -DCALC_BENCHMARKS=ON and build" >&2
-        exit 2
-    }
-done
+source bench/startup-common.sh
+require_programs "$build/app/calc" "$build/bench/bare_window"
 
 xvfb-run -a -s "-screen 0 1280x800x24" bash -s -- "$build" "$runs" <<'SESSION'
 set -euo pipefail
 build=$1 runs=$2
+source bench/startup-common.sh
 
 # measure PROGRAM: prints the milliseconds from launch to the window mapped, and the resident
 # kilobytes half a second after.
@@ -42,8 +39,6 @@ measure() {
     wait "$pid" 2>/dev/null || true
     echo "$(((mapped - start) / 1000000)) $rss"
 }
-
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # One run of each to warm the file cache, then alternate so that both see the same machine.
 measure "$build/app/calc" >/dev/null
