@@ -83,8 +83,8 @@ TForm::TForm(const ui::FormLayout& layout)
         throw std::runtime_error("Cannot create the calculator window");
     pixelsPerInch_ = densityOf(Handle());
     font_ = { win32::wideText(layout.fontFamily), layout.fontPixelSize };
-    SetCaption(layout.caption);
-    SetColor(RGB(layout.color.red, layout.color.green, layout.color.blue));
+    setCaption(layout.caption);
+    setColor(RGB(layout.color.red, layout.color.green, layout.color.blue));
     createControls(layout);
     SetOuterBounds(layout.outerRect);
     placeAll();
@@ -120,21 +120,15 @@ void TForm::SetOuterBounds(ui::Rect outer)
         changeDensity(here, nullptr);
 }
 
-void TForm::SetCaption(std::string_view utf8)
+void TForm::setCaption(std::string_view utf8)
 {
     SetWindowTextW(Handle(), win32::wideText(utf8).c_str());
 }
 
-void TForm::SetColor(COLORREF color)
+void TForm::setColor(COLORREF color)
 {
     brush_.reset(CreateSolidBrush(color));
     InvalidateRect(Handle(), nullptr, TRUE);
-}
-
-void TForm::SetFont(TFontSpec font)
-{
-    font_ = std::move(font);
-    placeAll();
 }
 
 int TForm::Scaled(int pixels) const noexcept

@@ -44,19 +44,6 @@ public:
     // included; the size scales with the screen's density, the place does not.
     void SetOuterBounds(ui::Rect outer);
 
-    // The window's caption, in UTF-8.
-    void SetCaption(std::string_view utf8);
-
-    // The colour of the client area.
-    void SetColor(COLORREF color);
-
-    // The window's font, which every control without its own shares.
-    void SetFont(TFontSpec font);
-    const TFontSpec& Font() const noexcept { return font_; }
-
-    // The screen's density where the window stands, in pixels per inch (96 is 1:1).
-    UINT PixelsPerInch() const noexcept { return pixelsPerInch_; }
-
     // `pixels` at 96 pixels per inch scaled to the window's density.
     int Scaled(int pixels) const noexcept;
 
@@ -94,6 +81,8 @@ private:
     UINT addControl(TControl& control);
     void removeControl(TControl& control) noexcept;
     TControl* controlOf(HWND window) const noexcept;
+    void setCaption(std::string_view utf8);
+    void setColor(COLORREF color);
     void createControls(const ui::FormLayout& layout);
     void placeAll();
     void changeDensity(UINT pixelsPerInch, const RECT* suggested);
