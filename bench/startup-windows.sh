@@ -20,39 +20,19 @@ set -euo pipefail
 build=$1 runs=$2
 source bench/startup-common.sh
 prefix=$build/wine-prefix-bench
+# A new prefix would offer to install Wine's .NET and HTML engines, which neither program uses.
+export WINEDLLOVERRIDES="mscoree=;mshtml="
 results=$(mktemp -d)
-trap 'rm -rf "$results"; /usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
-
-# measure PROGRAM TITLE: prints the milliseconds from launch to the window titled TITLE mapped,
-# and the resident kilobytes of the program half a second after. The Wine server and its
-# background programs are already running, as they are on Windows.
-measure() {
-    local start mapped rss pid
-    start=$(date +%s%N)
-    cmake/wine-run "$prefix" "$1" </dev/null >/dev/null 2>&1 &
-    pid=$!
-    until xdotool search --onlyvisible --name "^$2\$" >/dev/null 2>&1; do
-        kill -0 "$pid" 2>/dev/null || {
-            echo "$1 ended before its window showed" >&2
-            exit 1
-        }
-    done
-    mapped=$(date +%s%N)
-    sleep 0.5
-    rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    while xdotool search --onlyvisible --name "^$2\$" >/dev/null 2>&1; do sleep 0.05; done
-    echo "$(((mapped - start) / 1000000)) $rss"
-}
+trap 'rm -rf "$results"; WINEPREFIX="$prefix" /usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
 
 # One run of each to make the prefix and warm the file cache, then alternate so that both see the
-# same machine.
-measure "$build/app/calc.exe" "Калькулятор" >/dev/null
-measure "$build/bench/bare_window.exe" "Bare window" >/dev/null
+# same machine. From then on Wine's server and background programs keep running between the
+# runs, as Windows' own do.
+measure "Калькулятор" cmake/wine-run "$prefix" "$build/app/calc.exe" >/dev/null
+measure "Bare window" cmake/wine-run "$prefix" "$build/bench/bare_window.exe" >/dev/null
 for ((run = 0; run < runs; ++run)); do
-    measure "$build/app/calc.exe" "Калькулятор" >>"$results/calc"
-    measure "$build/bench/bare_window.exe" "Bare window" >>"$results/bare"
+    measure "Калькулятор" cmake/wine-run "$prefix" "$build/app/calc.exe" >>"$results/calc"
+    measure "Bare window" cmake/wine-run "$prefix" "$build/bench/bare_window.exe" >>"$results/bare"
 done
 
 calc_ms=$(cut -d' ' -f1 "$results/calc" | median)

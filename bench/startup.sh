@@ -19,36 +19,15 @@ set -euo pipefail
 build=$1 runs=$2
 source bench/startup-common.sh
 
-# measure PROGRAM: prints the milliseconds from launch to the window mapped, and the resident
-# kilobytes half a second after.
-measure() {
-    local start mapped rss pid
-    start=$(date +%s%N)
-    "$1" 2>/dev/null &
-    pid=$!
-    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
-        kill -0 "$pid" 2>/dev/null || {
-            echo "$1 ended before its window showed" >&2
-            exit 1
-        }
-    done
-    mapped=$(date +%s%N)
-    sleep 0.5
-    rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    echo "$(((mapped - start) / 1000000)) $rss"
-}
-
 # One run of each to warm the file cache, then alternate so that both see the same machine.
-measure "$build/app/calc" >/dev/null
-measure "$build/bench/bare_window" >/dev/null
+measure pid "$build/app/calc" >/dev/null
+measure pid "$build/bench/bare_window" >/dev/null
 : >/tmp/startup-calc.$$
 : >/tmp/startup-bare.$$
 trap 'rm -f /tmp/startup-calc.$$ /tmp/startup-bare.$$' EXIT
 for ((run = 0; run < runs; ++run)); do
-    measure "$build/app/calc" >>/tmp/startup-calc.$$
-    measure "$build/bench/bare_window" >>/tmp/startup-bare.$$
+    measure pid "$build/app/calc" >>/tmp/startup-calc.$$
+    measure pid "$build/bench/bare_window" >>/tmp/startup-bare.$$
 done
 
 calc_ms=$(cut -d' ' -f1 /tmp/startup-calc.$$ | median)

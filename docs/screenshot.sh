@@ -50,11 +50,13 @@ shoot_windows() {
         "$1" "$2" "$3" "$4" "$left" "$top" "$width" "$height" <<'SESSION'
 set -euo pipefail
 program=$1 prefix=$2 separator=$3 first=$4 second=$5 png=$6 left=$7 top=$8 width=$9 height=${10}
+# A new prefix would offer to install Wine's .NET and HTML engines, which calc.exe does not use.
+export WINEDLLOVERRIDES="mscoree=;mshtml="
 wine() { cmake/wine-run "$prefix" "$@" </dev/null >/dev/null 2>&1; }
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f
 wine reg add 'HKCU\Control Panel\International' /v sDecimal /d "$separator" /f
 cmake/wine-run "$prefix" "$program" </dev/null >/dev/null 2>&1 &
-trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
+trap 'WINEPREFIX="$prefix" /usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
 window=$(xdotool search --sync --onlyvisible --name 'Калькулятор' | head -n 1)
 xdotool windowfocus --sync "$window"
 sleep 0.5
