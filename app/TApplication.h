@@ -3,6 +3,7 @@
 #include "app/no_display_report.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QString>
 #include <exception>
 #include <functional>
@@ -10,12 +11,37 @@
 
 class QAbstractNativeEventFilter;
 class QObject;
+class QPlainTextEdit;
 
 // The sender of an event: the control whose event called the handler.
 using TObject = QObject;
 
 // A handler bound to a control's event; it takes the sender and may throw.
 using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+namespace app {
+
+// The modal error box of a failure: the stop icon, the message and one OK button, captioned with
+// the application's title. The message shows whole however long it is, wrapped to fit within the
+// screen; where it is taller than the screen it scrolls, and the box opens at its end, where the
+// message says what was wrong.
+class ErrorBox final : public QDialog {
+public:
+    // Builds the box for `message` over `owner` (or over no window), hidden.
+    ErrorBox(const QString& title, const QString& message, QWidget* owner);
+
+    // The message as given.
+    const QString& Message() const noexcept { return message_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QString message_;
+    QPlainTextEdit* text_;
+};
+
+} // namespace app
 
 // The application object: the frame around the one calculator window. It takes its title from the
 // executable's file name, carries the icon and the hint timing, keeps the decimal separator in
