@@ -3,12 +3,12 @@
 #include "app/application_title.h"
 #include "app/regional_settings.h"
 #include "calc/errors.h"
+#include "error_box.h"
 #include "hint_timing.h"
 
 #include <QEvent>
 #include <QFont>
 #include <QIcon>
-#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 #include <string_view>
@@ -61,8 +61,7 @@ void TApplication::HandleException(const std::exception& failure)
     const auto* calculationFailure = dynamic_cast<const calc::Exception*>(&failure);
     const std::string_view message
         = calculationFailure ? calculationFailure->message() : std::string_view(failure.what());
-    QMessageBox box(QMessageBox::Critical, title_,
-        QString::fromStdString(calc::errorBoxText(message)), QMessageBox::Ok, owner);
+    layer::ErrorBox box(title_, QString::fromStdString(calc::errorBoxText(message)), owner);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 
