@@ -12,7 +12,7 @@ class TForm;
 
 // A font as the stored layout gives it: a family asked for first, and a height in pixels at 96
 // pixels per inch.
-struct TFontSpec {
+struct TFontRequest {
     std::wstring family;
     int pixelHeight = 0;
 };
@@ -79,6 +79,6 @@ private:
     ui::Rect bounds_ {};
     std::string name_;
     std::string buddy_;
-    TFontSpec font_;
+    TFontRequest font_;
     int tabOrder_ = -1;
 };

@@ -136,11 +136,12 @@ int TForm::Scaled(int pixels) const noexcept
     return MulDiv(pixels, static_cast<int>(pixelsPerInch_), 96);
 }
 
-HFONT TForm::FontFor(const TFontSpec& font)
+HFONT TForm::FontFor(const TFontRequest& font)
 {
-    const TFontSpec& wanted = font.family.empty() ? font_ : font;
+    const TFontRequest& wanted = font.family.empty() ? font_ : font;
     for (const CachedFont& cached : fonts_)
-        if (cached.spec.family == wanted.family && cached.spec.pixelHeight == wanted.pixelHeight)
+        if (cached.request.family == wanted.family
+            && cached.request.pixelHeight == wanted.pixelHeight)
             return cached.font.get();
     const int height = Scaled(wanted.pixelHeight > 0 ? wanted.pixelHeight : 11);
     win32::OwnedFont made(createFont(wanted.family, height));

@@ -49,7 +49,7 @@ public:
 
     // The font `font` at the window's density (the window's own when its family is empty); the
     // window keeps it while it lives.
-    HFONT FontFor(const TFontSpec& font);
+    HFONT FontFor(const TFontRequest& font);
 
     // Puts the controls that take Tab in the order their TabOrder gives, after every change of
     // that order; the layout calls it once all its controls exist.
@@ -72,7 +72,7 @@ protected:
 private:
     friend class TControl;
     struct CachedFont {
-        TFontSpec spec;
+        TFontRequest request;
         win32::OwnedFont font;
     };
 
@@ -96,7 +96,7 @@ private:
     std::vector<std::unique_ptr<TControl>> owned_;
     win32::OwnedWindow hints_;
     ui::Rect outer_ {};
-    TFontSpec font_;
+    TFontRequest font_;
     UINT pixelsPerInch_ = 96;
     UINT nextControlId_ = 100;
     HWND lastFocus_ = nullptr;
