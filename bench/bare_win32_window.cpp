@@ -1,7 +1,8 @@
 // The baseline of the startup benchmark on Windows: a bare window of Windows' own controls with as
 // many controls as the calculator (three fields, three labels, four buttons) in the same places,
 // read from the same layout table, with none of the calculator's own layer, fonts, colours, hints
-// or calculation. It carries the calculator's resources, so that both load the same controls.
+// or calculation. It carries the calculator's resources and shows its icon, so that both load the
+// same controls and hand Wine the same icon.
 
 #include "ui/Unit1_layout.h"
 
@@ -26,6 +27,7 @@ int main()
     WNDCLASSW windowClass {};
     windowClass.lpfnWndProc = windowProcedure;
     windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconW(instance, L"MAINICON");
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = L"BareWindow";

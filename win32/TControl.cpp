@@ -12,9 +12,12 @@ TControl::TControl(TForm& form, const wchar_t* windowClass, DWORD style, DWORD e
     , buddy_(entry.buddy)
 {
     const UINT id = form.addControl(*this);
-    window_.reset(CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | style, 0,
-        0, 0, 0, form.Handle(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
-        GetModuleHandleW(nullptr), nullptr));
+    // Made where it stands, at the window's density, so that it is placed once.
+    bounds_ = entry.rect;
+    window_.reset(CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | style,
+        form.Scaled(bounds_.left), form.Scaled(bounds_.top), form.Scaled(bounds_.width),
+        form.Scaled(bounds_.height), form.Handle(),
+        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), GetModuleHandleW(nullptr), nullptr));
     if (!window_) {
         form.removeControl(*this);
         throw std::runtime_error("Cannot create a control of the calculator window");
@@ -22,7 +25,6 @@ TControl::TControl(TForm& form, const wchar_t* windowClass, DWORD style, DWORD e
     setText(entry.text);
     font_ = { win32::wideText(entry.fontFamily), entry.fontPixelSize };
     applyFont();
-    bounds_ = entry.rect;
     if (entry.tabPosition)
         SetTabOrder(*entry.tabPosition);
 }
@@ -76,5 +78,6 @@ HCURSOR TControl::cursor() const
 
 void TControl::applyFont()
 {
-    SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(form_.FontFor(font_)), TRUE);
+    SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(form_.FontFor(font_)),
+        IsWindowVisible(Handle()));
 }

@@ -40,10 +40,10 @@ UINT densityOf(HWND window)
 // font on Windows that has Cyrillic only where the system's code page is Cyrillic.
 bool hasCyrillic(HFONT font)
 {
-    const win32::WindowDc screen(nullptr);
-    const win32::SelectedObject selected(screen.get(), font);
+    const win32::OwnedMemoryDc dc(CreateCompatibleDC(nullptr));
+    const win32::SelectedObject selected(dc.get(), font);
     WORD glyph = 0;
-    return GetGlyphIndicesW(screen.get(), L"\x0416", 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS)
+    return GetGlyphIndicesW(dc.get(), L"\x0416", 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS)
         != GDI_ERROR
         && glyph != 0xFFFF;
 }
@@ -87,7 +87,6 @@ TForm::TForm(const ui::FormLayout& layout)
     setColor(RGB(layout.color.red, layout.color.green, layout.color.blue));
     createControls(layout);
     SetOuterBounds(layout.outerRect);
-    placeAll();
     ApplyTabOrder();
 }
 
@@ -160,8 +159,10 @@ void TForm::ApplyTabOrder()
         [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
     HWND previous = HWND_TOP;
     const auto putNext = [&](const TControl& control) {
-        SetWindowPos(
-            control.Handle(), previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        const HWND before = GetWindow(control.Handle(), GW_HWNDPREV);
+        if (previous == HWND_TOP ? before != nullptr : before != previous)
+            SetWindowPos(
+                control.Handle(), previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         previous = control.Handle();
     };
     for (const TControl* control : ordered) {

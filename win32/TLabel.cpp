@@ -20,12 +20,14 @@ TLabel::TLabel(TForm& form, const ui::ControlLayout& entry)
     , color_(colorOf(entry.color, COLOR_BTNFACE))
     , fontColor_(colorOf(entry.fontColor, COLOR_WINDOWTEXT))
 {
+    place();
 }
 
 void TLabel::place()
 {
     const std::wstring caption = win32::wideText(Caption());
-    const win32::WindowDc dc(Handle());
+    // A memory device context measures as the screen's does, without the window's.
+    const win32::OwnedMemoryDc dc(CreateCompatibleDC(nullptr));
     const auto font = reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0));
     const win32::SelectedObject selected(dc.get(), font);
     RECT size {};
