@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
+#include <vector>
 #include <windows.h>
 
 namespace {
@@ -163,6 +164,35 @@ TEST(ProgramTest, ErrorBoxIsCaptionedWithTheTitleOfTheFileName)
     EXPECT_TRUE(IsWindowEnabled(window));
     EXPECT_EQ(closeAndWait(window, started), 0u);
     DeleteFileW(renamed.c_str());
+}
+
+// The program's resources: its version, its icon and the manifest that asks for common controls 6
+// and per-monitor density awareness.
+TEST(ProgramTest, CarriesItsVersionIconAndManifest)
+{
+    const std::wstring program = programPath();
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(program.c_str(), &ignored);
+    ASSERT_GT(size, 0u);
+    std::vector<char> version(size);
+    ASSERT_TRUE(GetFileVersionInfoW(program.c_str(), 0, size, version.data()));
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(version.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+    EXPECT_EQ(fixed->dwFileVersionMS,
+        static_cast<DWORD>(MAKELONG(CALC_VERSION_MINOR, CALC_VERSION_MAJOR)));
+    EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
+
+    const HMODULE image = LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_TRUE(image);
+    EXPECT_TRUE(FindResourceW(image, L"MAINICON", MAKEINTRESOURCEW(14))); // RT_GROUP_ICON
+    const HRSRC manifest = FindResourceW(image, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+    ASSERT_TRUE(manifest);
+    const std::string text(static_cast<const char*>(LockResource(LoadResource(image, manifest))),
+        SizeofResource(image, manifest));
+    EXPECT_NE(text.find("Microsoft.Windows.Common-Controls"), std::string::npos);
+    EXPECT_NE(text.find("PerMonitorV2"), std::string::npos);
+    FreeLibrary(image);
 }
 
 } // namespace
