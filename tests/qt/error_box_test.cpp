@@ -1,0 +1,136 @@
+// A failing operation's error box: what it shows, that the window waits for it, and that the
+// window is as it was once it is answered.
+
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QWindow>
+
+using namespace window_test;
+
+namespace {
+
+// Counts the times the window system blocked and unblocked a window for a modal box.
+class BlockCount : public QObject {
+public:
+    int blocked = 0;
+    int unblocked = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowBlocked)
+            ++blocked;
+        if (event->type() == QEvent::WindowUnblocked)
+            ++unblocked;
+        return false;
+    }
+};
+
+} // namespace
+
+class ErrorBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsTheMessageWithAFullStopUnderTheTitle()
+    {
+        typeInto(Form1->Edit1, "1");
+        typeInto(Form1->Edit2, "0");
+        const ErrorBoxSeen box = answerErrorBox([] { click(Form1->Button4); });
+        QVERIFY(box.shown);
+        QCOMPARE(box.text, "Floating point division by zero.");
+        // The title is the executable's name, cut at its first "." ("error_box_test" here).
+        QCOMPARE(box.title, "error_box_test");
+        QVERIFY(box.stopIcon);
+        QVERIFY(box.endInView);
+        QCOMPARE(box.buttonCount, 1);
+        QVERIFY(box.okButton);
+    }
+
+    void windowTakesNoInputWhileTheBoxIsOpen()
+    {
+        typeInto(Form1->Edit1, "1");
+        typeInto(Form1->Edit2, "0");
+        typeInto(Form1->Edit3, "before");
+        BlockCount blocks;
+        Form1->installEventFilter(&blocks);
+
+        const ErrorBoxSeen box = answerErrorBox([] { click(Form1->Button4); },
+            [&](layer::ErrorBox&) {
+                QCOMPARE(blocks.blocked, 1);
+                // "+" would show 1, and a key would reach the focused field or button.
+                click(Form1->Button1);
+                click(Form1->Edit1);
+                press(Qt::Key_7);
+                press(Qt::Key_Space);
+            });
+
+        Form1->removeEventFilter(&blocks);
+        QVERIFY(box.shown);
+        QCOMPARE(blocks.unblocked, 1);
+        QCOMPARE(Form1->Edit1->text(), "1");
+        QCOMPARE(Form1->Edit3->text(), "before");
+    }
+
+    // A field of thousands of characters is quoted whole, wrapped within the screen, and the box
+    // opens with the end of its message in view.
+    void showsAVeryLongMessageWholeWithinTheScreen()
+    {
+        const QString field = QString(6000, u'1') + "x";
+        QGuiApplication::clipboard()->setText(field);
+        typeInto(Form1->Edit1, "");
+        QTest::keyClick(Form1->Edit1, Qt::Key_V, Qt::ControlModifier);
+        typeInto(Form1->Edit2, "1");
+
+        const ErrorBoxSeen box = answerErrorBox([] { click(Form1->Button1); },
+            [&](layer::ErrorBox& open) {
+                const QRect screen = open.screen()->availableGeometry();
+                QVERIFY2(screen.contains(open.frameGeometry()),
+                    qPrintable(QString("%1,%2 %3x%4 on %5x%6")
+                                   .arg(open.frameGeometry().x())
+                                   .arg(open.frameGeometry().y())
+                                   .arg(open.frameGeometry().width())
+                                   .arg(open.frameGeometry().height())
+                                   .arg(screen.right())
+                                   .arg(screen.bottom())));
+                // Wrapped, with no character lost.
+                const auto* text = open.findChild<QPlainTextEdit*>();
+                QVERIFY(text);
+                QCOMPARE(text->toPlainText().remove(u'\n'), open.Message());
+            });
+
+        QVERIFY(box.shown);
+        QVERIFY(box.endInView);
+        QCOMPARE(box.text, "'" + field + "' is not a valid floating point value.");
+    }
+
+    void windowIsAsItWasAfterOk()
+    {
+        typeInto(Form1->Edit1, "abc");
+        typeInto(Form1->Edit2, "2");
+        typeInto(Form1->Edit3, "kept");
+
+        const ErrorBoxSeen box = answerErrorBox([] { click(Form1->Button2); });
+
+        QVERIFY(box.shown);
+        QCOMPARE(box.text, "'abc' is not a valid floating point value.");
+        QTRY_COMPARE(QApplication::activeWindow(), Form1);
+        QCOMPARE(QApplication::focusWidget(), Form1->Button2);
+        QCOMPARE(Form1->Edit1->text(), "abc");
+        QCOMPARE(Form1->Edit2->text(), "2");
+        QCOMPARE(Form1->Edit3->text(), "kept");
+
+        typeInto(Form1->Edit1, "5");
+        const ErrorBoxSeen none = answerErrorBox([] { click(Form1->Button2); });
+        QVERIFY(!none.shown);
+        QCOMPARE(Form1->Edit3->text(), "3");
+    }
+};
+
+CALC_WINDOW_TEST_MAIN(ErrorBoxTest)
+#include "error_box_test.moc"
