@@ -15,6 +15,11 @@
 #include <string_view>
 #include <vector>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 constexpr std::string_view usage = R"(Usage: calc-eval [--separator C]
@@ -29,8 +34,8 @@ window. For each line it prints one line: the answer exactly as the answer field
 Fields and output use the backslash escapes \t \n \r \\ and \xHH, so that any byte can be passed
 and shown; other bytes stand for themselves (texts are UTF-8).
 
-The decimal separator is C, one character; without --separator, it is the user's regional one,
-from LC_ALL, then LC_NUMERIC, then LANG.
+The decimal separator is C, one character; without --separator, it is the user's regional one:
+on Windows that of the regional settings, elsewhere that of LC_ALL, then LC_NUMERIC, then LANG.
 
 A malformed line (not three fields, an unknown op, a bad escape) prints an empty line, so that
 answers stay aligned with their lines, and "calc-eval: line N: <what is wrong>" on standard
@@ -83,6 +88,11 @@ std::optional<calc::DecimalSeparator> separatorOption(const std::vector<std::str
 
 int main(int argc, char* argv[])
 {
+#ifdef _WIN32
+    // Bytes pass as they are, as elsewhere: no CR added before each LF, no end of input at Ctrl-Z.
+    for (FILE* stream : { stdin, stdout, stderr })
+        _setmode(_fileno(stream), _O_BINARY);
+#endif
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         std::cout << usage;

@@ -1,5 +1,6 @@
 #include "calc/errors.h"
 #include "calc/operations.h"
+#include "x87_control_word.h"
 
 #include <charconv>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -59,7 +61,8 @@ std::string bitsOf(double value)
     return text;
 }
 
-TEST(ExtendedRoundingTest, StoresTheSameDoubleAsRoundingTwiceWouldOnEveryBuild)
+// Runs every row of the table and checks the stored answer, or the failure.
+void expectEveryStoredAnswer()
 {
     const std::map<std::string, calc::Operation> operations
         = { { "+", calc::Operation::Add }, { "--", calc::Operation::Subtract },
@@ -81,6 +84,26 @@ TEST(ExtendedRoundingTest, StoresTheSameDoubleAsRoundingTwiceWouldOnEveryBuild)
         calc::calculate(operation, row.first, row.second);
         EXPECT_EQ(bitsOf(calc::Answer), bitsOf(hexadecimalDouble(row.stored)));
     }
+}
+
+TEST(ExtendedRoundingTest, StoresTheSameDoubleAsRoundingTwiceWouldOnEveryBuild)
+{
+    expectEveryStoredAnswer();
+}
+
+TEST(ExtendedRoundingTest, StoresTheSameOnAnotherThreadWhateverItsX87Mode)
+{
+    std::thread(expectEveryStoredAnswer).join();
+#ifdef CALC_TEST_X87_CONTROL
+    // Windows starts a thread at 53-bit precision (0x027F), where the runtime does not reset it;
+    // the calculation sets its own mode and gives the caller's back.
+    std::thread([] {
+        const unsigned short doublePrecision = 0x027F;
+        setX87ControlWord(doublePrecision);
+        expectEveryStoredAnswer();
+        EXPECT_EQ(x87ControlWord(), doublePrecision);
+    }).join();
+#endif
 }
 
 } // namespace

@@ -87,9 +87,17 @@ TEST(DisplayTest, WritesTheSeparatorInForceEverywhere)
 
 TEST(DisplayTest, TakesExtendedValuesThatAreNoDouble)
 {
-    EXPECT_EQ(displayNumber(1.0L / 3.0L, {}), "0.333333333333333");
-    EXPECT_EQ(displayNumber(std::numeric_limits<Extended>::max(), {}), "1.18973149535723E4932");
-    EXPECT_EQ(displayNumber(1e-4000L, {}), "1E-4000");
+    const Case cases[] = {
+        { 1.0L / 3.0L, "0.333333333333333" },
+        { std::numeric_limits<Extended>::max(), "1.18973149535723E4932" },
+        { 1e-4000L, "1E-4000" },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(displayNumber(c.value, {}), c.shown);
+        // The oracle of the next test must read the whole extended value as well: a C library
+        // that reads only a double (the Microsoft runtime's) would be no oracle.
+        EXPECT_EQ(libraryDisplay(c.value, "."), c.shown);
+    }
 }
 
 TEST(DisplayTest, AgreesWithTheExactDigitsOfTheCLibrary)

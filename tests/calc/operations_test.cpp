@@ -1,6 +1,7 @@
 #include "calc/decimal_separator.h"
 #include "calc/operations.h"
 #include "expect_failure.h"
+#include "x87_control_word.h"
 
 #include <algorithm>
 #include <cfenv>
@@ -169,24 +170,16 @@ TEST_F(OperationsTest, ComputesTheSameWhateverModeTheCallerLeftAndRestoresIt)
     }
 }
 
-#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
+#ifdef CALC_TEST_X87_CONTROL
 TEST_F(OperationsTest, ComputesAtFullPrecisionWhenTheCallerLeftTheX87AtDouble)
 {
-    const auto controlWord = [] {
-        unsigned short word = 0;
-        __asm__ volatile("fnstcw %0" : "=m"(word));
-        return word;
-    };
-    const auto setControlWord = [](unsigned short word) {
-        __asm__ volatile("fldcw %0" : : "m"(word));
-    };
-    const unsigned short callers = controlWord();
+    const unsigned short callers = x87ControlWord();
     // 53-bit significand, round up: at this precision 1 + (2^-53 + 2^-105) would become 1 + 2^-52.
     const unsigned short doublePrecisionUpward = 0x0A7F;
-    setControlWord(doublePrecisionUpward);
+    setX87ControlWord(doublePrecisionUpward);
     calculate(add, "1", "1.1102230246251568e-16");
-    const unsigned short after = controlWord();
-    setControlWord(callers);
+    const unsigned short after = x87ControlWord();
+    setX87ControlWord(callers);
     EXPECT_EQ(calc::Answer, 1.0);
     EXPECT_EQ(after, doublePrecisionUpward);
 }

@@ -24,7 +24,7 @@ inline std::string libraryDisplay(calc::Extended value, std::string_view separat
         while (!digits.empty() && digits.back() == '9')
             digits.pop_back();
         if (digits.empty()) {
-            digits = "1";
+            digits.push_back('1');
             ++exponent;
         } else {
             ++digits.back();
@@ -38,15 +38,18 @@ inline std::string libraryDisplay(calc::Extended value, std::string_view separat
         shown += digits.substr(0, 1);
         if (count > 1)
             shown += std::string(separator) + digits.substr(1);
-        shown += "E" + std::to_string(exponent - 1);
+        shown += 'E';
+        shown += std::to_string(exponent - 1);
     } else if (exponent >= 1) {
         digits.resize(std::max(digits.size(), static_cast<std::size_t>(exponent)), '0');
         shown += digits.substr(0, static_cast<std::size_t>(exponent));
         if (count > exponent)
             shown += std::string(separator) + digits.substr(static_cast<std::size_t>(exponent));
     } else {
-        shown += "0" + std::string(separator)
-            + std::string(static_cast<std::size_t>(-exponent), '0') + digits;
+        shown += '0';
+        shown += separator;
+        shown.append(static_cast<std::size_t>(-exponent), '0');
+        shown += digits;
     }
     return shown;
 }

@@ -1,51 +1,14 @@
 // calc-eval end to end: a real process fed through standard input.
 
+#include "calc_eval_process.h"
 #include "golden_table.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
-
-struct Outcome {
-    std::string out;
-    std::string err;
-    int status = -1;
-};
-
-std::string readFile(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// Runs calc-eval with `arguments` and `environment` (assignments put before the command) on
-// `input`.
-Outcome calcEval(const std::string& input, const std::string& arguments = "--separator .",
-    const std::string& environment = "")
-{
-    const auto dir
-        = std::filesystem::temp_directory_path() / ("calc-eval-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "in", std::ios::binary) << input;
-    const std::string command = "env -u LC_ALL -u LC_NUMERIC -u LANG " + environment + " '"
-        + CALC_EVAL_PATH + "' " + arguments + " <'" + (dir / "in").string() + "' >'"
-        + (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
-    const int status = std::system(command.c_str());
-    Outcome run { readFile(dir / "out"), readFile(dir / "err"),
-        WIFEXITED(status) ? WEXITSTATUS(status) : -1 };
-    std::filesystem::remove_all(dir);
-    return run;
-}
 
 TEST(CalcEvalTest, AnswersEachLineAsTheWindowWould)
 {
@@ -137,21 +100,73 @@ TEST(CalcEvalTest, GoesOnAfterAFailureWithTheSameAnswers)
     EXPECT_EQ(run.out, "EZeroDivide: Floating point division by zero.\n0.3\n0.3\n");
 }
 
-TEST(CalcEvalTest, TakesTheSeparatorFromTheOptionOrTheRegionalSettings)
+// Three lines typed with "," and with ".", and their answers with either separator in force.
+const std::string separatorInput = "x\t2,5\t4\nx\t2.5\t4\n+\t0,25\t0\n";
+const std::string commaAnswers
+    = "10\nEConvertError: '2.5' is not a valid floating point value.\n0,25\n";
+const std::string pointAnswers = "EConvertError: '2,5' is not a valid floating point value.\n10\n"
+                                 "EConvertError: '0,25' is not a valid floating point value.\n";
+
+TEST(CalcEvalTest, TakesTheSeparatorFromTheOption)
 {
-    const std::string input = "x\t2,5\t4\nx\t2.5\t4\n+\t0,25\t0\n";
-    const std::string commaAnswers
-        = "10\nEConvertError: '2.5' is not a valid floating point value.\n0,25\n";
-    const std::string pointAnswers
-        = "EConvertError: '2,5' is not a valid floating point value.\n10\n"
-          "EConvertError: '0,25' is not a valid floating point value.\n";
-    EXPECT_EQ(calcEval(input, "--separator ,").out, commaAnswers);
-    EXPECT_EQ(calcEval(input, "", "LANG=ru_RU.UTF-8").out, commaAnswers);
-    EXPECT_EQ(calcEval(input, "", "LC_NUMERIC=de_DE.UTF-8 LANG=en_US.UTF-8").out, commaAnswers);
-    EXPECT_EQ(calcEval(input, "", "LC_ALL=en_GB.UTF-8 LC_NUMERIC=de_DE.UTF-8").out, pointAnswers);
-    EXPECT_EQ(calcEval(input, "").out, pointAnswers);
+    EXPECT_EQ(calcEval(separatorInput, "--separator ,").out, commaAnswers);
+    EXPECT_EQ(calcEval(separatorInput, "--separator .").out, pointAnswers);
+}
+
+#ifdef _WIN32
+// Sets the user's decimal separator as the regional settings of Windows' control panel do, and
+// puts the user's settings back afterwards.
+class RegionalSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(reg(L"export \"" + key + L"\" \"" + saved() + L"\" /y"), 0); }
+    void TearDown() override { EXPECT_EQ(reg(L"import \"" + saved() + L"\""), 0); }
+
+    static void setDecimalSeparator(const std::wstring& separator)
+    {
+        ASSERT_EQ(reg(L"add \"" + key + L"\" /v sDecimal /d \"" + separator + L"\" /f"), 0);
+    }
+
+private:
+    inline static const std::wstring key = L"HKCU\\Control Panel\\International";
+
+    static int reg(const std::wstring& arguments)
+    {
+        return _wsystem((L"reg " + arguments + L" >nul 2>nul").c_str());
+    }
+    static std::wstring saved()
+    {
+        return (std::filesystem::temp_directory_path() / "calc-eval-test-international.reg")
+            .wstring();
+    }
+};
+
+TEST_F(RegionalSettingsTest, TakesTheFirstCharacterOfTheUsersDecimalSeparator)
+{
+    setDecimalSeparator(L",");
+    EXPECT_EQ(calcEval(separatorInput, "").out, commaAnswers);
+    setDecimalSeparator(L".");
+    EXPECT_EQ(calcEval(separatorInput, "").out, pointAnswers);
+    setDecimalSeparator(L",.");
+    EXPECT_EQ(calcEval(separatorInput, "").out, commaAnswers);
+    setDecimalSeparator(L"\u066B"); // the Arabic decimal separator
+    EXPECT_EQ(calcEval("x\t2٫5\t4\n", "").out, "10\n");
+    // A separator that would make numbers ambiguous gives way to the point.
+    setDecimalSeparator(L"5");
+    EXPECT_EQ(calcEval(separatorInput, "").out, pointAnswers);
+    EXPECT_EQ(calcEval(separatorInput, "--separator ,").out, commaAnswers);
+}
+#else
+TEST(CalcEvalTest, TakesTheSeparatorFromTheLocaleVariables)
+{
+    EXPECT_EQ(calcEval(separatorInput, "", "LANG=ru_RU.UTF-8").out, commaAnswers);
+    EXPECT_EQ(
+        calcEval(separatorInput, "", "LC_NUMERIC=de_DE.UTF-8 LANG=en_US.UTF-8").out, commaAnswers);
+    EXPECT_EQ(calcEval(separatorInput, "", "LC_ALL=en_GB.UTF-8 LC_NUMERIC=de_DE.UTF-8").out,
+        pointAnswers);
+    EXPECT_EQ(calcEval(separatorInput, "").out, pointAnswers);
     EXPECT_EQ(calcEval("x\t2٫5\t4\n", "", "LANG=ar_EG.UTF-8").out, "10\n");
 }
+#endif
 
 TEST(CalcEvalTest, RejectsABadCommandLine)
 {

@@ -5,22 +5,13 @@
 #include <QtGlobal>
 #include <stdexcept>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
-
 namespace app {
 
 namespace {
 
 QString regionalDecimalPointNow()
 {
-#if defined(Q_OS_WIN)
-    wchar_t point[8] {};
-    const int length
-        = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, point, std::size(point));
-    return length > 1 ? QString::fromWCharArray(point, length - 1) : QString();
-#elif defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
     // The same order of variables as the toolkit's own reading, which it does only once, at
     // start-up.
     QByteArray name = qgetenv("LC_ALL");
