@@ -1,5 +1,6 @@
-#include "app/TApplication.h"
 #include "ui/Unit1.h"
+
+static_assert(ui::ApplicationOf<TApplication, TForm1>, "the layer's TApplication runs TForm1");
 
 int main(int argc, char* argv[])
 {

@@ -1,3 +1,4 @@
+#include "calc/exact_decimal.h"
 #include "calc/number_text.h"
 
 #include <algorithm>
@@ -23,21 +24,23 @@ struct DigitRecord {
 // The 18 significant digits of `magnitude`, correctly rounded, and its decimal exponent.
 DigitRecord eighteenDigits(Extended magnitude)
 {
-    std::array<char, 32> text {};
+    DigitRecord record;
+    record.count = recordDigits;
     const auto asDouble = static_cast<double>(magnitude);
-    // A double goes through the double conversion, which is exact and much faster; every value the
-    // calculator shows is one.
-    const auto [end, error] = static_cast<Extended>(asDouble) == magnitude
-        ? std::to_chars(text.data(), text.data() + text.size(), asDouble,
-            std::chars_format::scientific, recordDigits - 1)
-        : std::to_chars(text.data(), text.data() + text.size(), magnitude,
-            std::chars_format::scientific, recordDigits - 1);
+    if (static_cast<Extended>(asDouble) != magnitude) {
+        // Only a double is ever shown; any other Extended takes the slower exact conversion, as
+        // no C++ library's long double conversion has been shown exact on every toolchain.
+        record.exponent = leadingDigits(magnitude, record.digits);
+        return record;
+    }
+    // The C++ library's double conversion is exact wherever the display's tests run, and fast.
+    std::array<char, 32> text {};
+    const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), asDouble,
+        std::chars_format::scientific, recordDigits - 1);
     static_cast<void>(error); // the buffer holds the longest form
     // The text is "d.ddddddddddddddddde±x": one digit, the point, 17 digits, the exponent.
-    DigitRecord record;
     record.digits[0] = text[0];
     std::copy(text.data() + 2, text.data() + 1 + recordDigits, record.digits.begin() + 1);
-    record.count = recordDigits;
     const char* exponentStart = text.data() + 2 + recordDigits; // after the "e"
     if (*exponentStart == '+')
         ++exponentStart;

@@ -1,9 +1,9 @@
+#include "calc/digit_conversion.h"
 #include "calc/errors.h"
 #include "calc/extended_precision.h"
 #include "calc/number_text.h"
 
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -136,8 +136,6 @@ Extended fastPathValue(const Significand& s) noexcept
     return s.lastExponent < 0 ? whole / exactPowersOfTen[power] : whole * exactPowersOfTen[power];
 }
 
-enum class Range { Within, Beyond };
-
 // The correctly rounded magnitude; Range::Beyond when it exceeds the extended range.
 Range magnitudeOf(Significand s, Extended& magnitude)
 {
@@ -154,16 +152,7 @@ Range magnitudeOf(Significand s, Extended& magnitude)
         magnitude = fastPathValue(s);
         return Range::Within;
     }
-    s.digits += 'e';
-    s.digits += std::to_string(s.lastExponent);
-    const auto [end, error] = std::from_chars(s.digits.data(), s.digits.data() + s.digits.size(),
-        magnitude, std::chars_format::scientific);
-    if (error == std::errc::result_out_of_range) {
-        // Out of range below is an underflow: too small for the extended range, so zero.
-        magnitude = 0;
-        return leadExponent < 0 ? Range::Within : Range::Beyond;
-    }
-    return Range::Within;
+    return digitsToExtended(s.digits, s.lastExponent, magnitude);
 }
 
 } // namespace

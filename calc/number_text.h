@@ -13,8 +13,7 @@ using Extended = long double;
 
 // Reads the whole text of an operand field: optional leading spaces, an optional sign, digits
 // with at most one `separator`, an optional exponent ("E" or "e", optional sign, digits),
-// optional trailing spaces. Gives the correctly rounded extended value; a value below the normal
-// extended range (under about 3.4E-4932) may give zero, as it would once stored as a double anyway.
+// optional trailing spaces. Gives the correctly rounded extended value, subnormals included.
 // Throws EConvertError, quoting `text`, for any other text and for a value beyond the extended
 // range. Takes time linear in the length of `text`.
 Extended parseNumber(std::string_view text, DecimalSeparator separator);

@@ -1,29 +1,26 @@
 #include "ui/Unit1.h"
 
-#include "ui_Unit1.h"
+#include "ui/Unit1_layout.h"
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(QWidget* parent)
-    : TForm(parent)
+TForm1::TForm1()
+    : TForm(ui::Unit1::Form)
+    , Edit1(Find<TEdit>(ui::Unit1::Edit1))
+    , Edit2(Find<TEdit>(ui::Unit1::Edit2))
+    , Edit3(Find<TEdit>(ui::Unit1::Edit3))
+    , Button2(Find<TButton>(ui::Unit1::Button2))
+    , Button3(Find<TButton>(ui::Unit1::Button3))
+    , Button4(Find<TButton>(ui::Unit1::Button4))
+    , Label1(Find<TLabel>(ui::Unit1::Label1))
+    , Label2(Find<TLabel>(ui::Unit1::Label2))
+    , Label3(Find<TLabel>(ui::Unit1::Label3))
+    , Button1(Find<TButton>(ui::Unit1::Button1))
 {
-    Ui::TForm1 layout;
-    layout.setupUi(this);
-    Edit1 = layout.Edit1;
-    Edit2 = layout.Edit2;
-    Edit3 = layout.Edit3;
-    Button2 = layout.Button2;
-    Button3 = layout.Button3;
-    Button4 = layout.Button4;
-    Label1 = layout.Label1;
-    Label2 = layout.Label2;
-    Label3 = layout.Label3;
-    Button1 = layout.Button1;
-
-    Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
-    Button2->OnClick = [this](TObject* sender) { Button2Click(sender); };
-    Button3->OnClick = [this](TObject* sender) { Button3Click(sender); };
-    Button4->OnClick = [this](TObject* sender) { Button4Click(sender); };
+    Button1->OnClick = [this](TObject* Sender) { Button1Click(Sender); };
+    Button2->OnClick = [this](TObject* Sender) { Button2Click(Sender); };
+    Button3->OnClick = [this](TObject* Sender) { Button3Click(Sender); };
+    Button4->OnClick = [this](TObject* Sender) { Button4Click(Sender); };
 }
 
 void TForm1::Button1Click(TObject*)
@@ -48,7 +45,5 @@ void TForm1::Button4Click(TObject*)
 
 void TForm1::showAnswer(calc::Operation operation)
 {
-    const std::string answer
-        = calc::calculate(operation, Edit1->text().toStdString(), Edit2->text().toStdString());
-    Edit3->setText(QString::fromStdString(answer));
+    Edit3->SetText(calc::calculate(operation, Edit1->Text(), Edit2->Text()));
 }

@@ -1,18 +1,14 @@
 #pragma once
 
-#include "app/TApplication.h"
 #include "calc/operations.h"
-#include "ui/TButton.h"
-#include "ui/TEdit.h"
-#include "ui/TForm.h"
-#include "ui/TLabel.h"
+#include "ui/layer_contract.h"
 
 // The calculator window: two fields for the numbers, a field for the answer, their captions, and
-// the four operation buttons, built from the stored layout Unit1.ui.
+// the four operation buttons, built from the stored layout Unit1.ui on the toolkit layer.
 class TForm1 : public TForm {
 public:
     // Builds the window and its controls from the stored layout, hidden.
-    explicit TForm1(QWidget* parent = nullptr);
+    TForm1();
 
     TEdit* Edit1; // the first number
     TEdit* Edit2; // the second number

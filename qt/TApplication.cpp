@@ -1,0 +1,78 @@
+#include "TApplication.h"
+
+#include "app/application_title.h"
+#include "app/regional_settings.h"
+#include "calc/errors.h"
+#include "hint_timing.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+#include <string_view>
+
+TApplication::TApplication(int& argc, char** argv)
+    : NoDisplayReport(argc > 0 ? argv[0] : nullptr)
+    , QApplication(argc, argv)
+    , title_(QString::fromStdString(
+          app::applicationTitle(QApplication::applicationFilePath().toStdString())))
+    , failureDisplay_([this](const std::exception& failure) { HandleException(failure); })
+{
+    release();
+    calc::setCurrentDecimalSeparator(app::regionalDecimalSeparator());
+    setWindowIcon(QIcon(QStringLiteral(":/calc/icons/calc.png")));
+    setStyle(new layer::HintTimingStyle);
+    // The window asks for the font of its layout first; where that is not installed, a scalable
+    // sans with Cyrillic stands in at the same pixel size.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+}
+
+TApplication::~TApplication() = default;
+
+int TApplication::Run()
+{
+    ShowMainForm();
+    exec();
+    return 0;
+}
+
+void TApplication::ShowMainForm()
+{
+    if (mainForm_)
+        mainForm_->show();
+}
+
+void TApplication::HandleException(const std::exception& failure)
+{
+    // A control that holds the mouse would keep it while the box is up.
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+
+    const QPointer<QWidget> activeWindow = QApplication::activeWindow();
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    QWidget* owner = activeWindow ? activeWindow.data() : mainForm_.get();
+
+    // The calculation's own message is whole even where the text it quotes holds a NUL byte.
+    const auto* calculationFailure = dynamic_cast<const calc::Exception*>(&failure);
+    const std::string_view message
+        = calculationFailure ? calculationFailure->message() : std::string_view(failure.what());
+    QMessageBox box(QMessageBox::Critical, title_,
+        QString::fromStdString(calc::errorBoxText(message)), QMessageBox::Ok, owner);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+
+    if (activeWindow)
+        activeWindow->activateWindow();
+    if (focused)
+        focused->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool TApplication::event(QEvent* event)
+{
+    // The toolkit's system locale keeps what it read at start-up, so the settings are read anew.
+    if (event->type() == QEvent::LocaleChange)
+        calc::setCurrentDecimalSeparator(app::regionalDecimalSeparator());
+    return QApplication::event(event);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "handler_boundary.h"
+#include "no_display_report.h"
+
+#include <QApplication>
+#include <QString>
+#include <exception>
+#include <memory>
+
+// The application object: the frame around the one calculator window. It takes its title from the
+// executable's file name, carries the icon and the hint timing, keeps the decimal separator in
+// step with the user's regional settings, shows every failure of a handler in an error box, and
+// owns the main window. Exactly one exists, made by main() before any window.
+class TApplication final : private layer::NoDisplayReport, public QApplication {
+public:
+    // Starts the toolkit on the user's display. Where there is no display, says so in one line on
+    // the standard error and ends the process with a failure status.
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+
+    // The start-up hook of the three entry calls; nothing in the calculator sets one.
+    void Initialize() { }
+
+    // Builds the main window of class `Form` from its stored layout, hidden, and stores it in
+    // `reference`. The application owns it until the end of the program.
+    template <typename Form> void CreateForm(Form*& reference)
+    {
+        auto form = std::make_unique<Form>();
+        reference = form.get();
+        mainForm_ = std::move(form);
+    }
+
+    // Shows the main window and runs the message loop until the window is closed. Returns the
+    // exit status, always 0.
+    int Run();
+
+    // The first half of Run: shows the main window.
+    void ShowMainForm();
+
+    // The main window, or nullptr before CreateForm.
+    QWidget* MainForm() const noexcept { return mainForm_.get(); }
+
+    // The title made from the executable's file name; the caption of every error box.
+    const QString& Title() const noexcept { return title_; }
+
+    // Shows `failure`'s message in the modal error box and gives the window back as it was. Every
+    // failure of a control's handler comes here.
+    void HandleException(const std::exception& failure);
+
+protected:
+    // Reads the decimal separator again when the toolkit reports a change of regional settings.
+    bool event(QEvent* event) override;
+
+private:
+    QString title_;
+    layer::FailureDisplayScope failureDisplay_;
+    std::unique_ptr<QWidget> mainForm_;
+};

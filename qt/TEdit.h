@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/layout.h"
+
+#include <QLineEdit>
+#include <string>
+#include <string_view>
+
+class TForm;
+
+// A single-line edit field with no length limit of its own, that selects its whole text whenever it
+// takes the focus other than by a left mouse press in it (Tab, window activation, focus given back
+// after a message box), so that typing replaces what it holds.
+class TEdit : public QLineEdit {
+public:
+    // A field of `owner`, which owns it, placed and filled as `entry` says.
+    TEdit(TForm& owner, const ui::ControlLayout& entry);
+
+    // The whole text, UTF-8.
+    std::string Text() const;
+
+    // Replaces the whole text by `utf8`.
+    void SetText(std::string_view utf8);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};

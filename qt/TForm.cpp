@@ -1,0 +1,81 @@
+#include "TForm.h"
+
+#include "TButton.h"
+#include "TEdit.h"
+#include "TLabel.h"
+#include "control_appearance.h"
+
+#include <QEvent>
+#include <QWindow>
+
+TForm::TForm(const ui::FormLayout& layout)
+    : QWidget(nullptr)
+    , outer_(layout.outerRect.left, layout.outerRect.top, layout.outerRect.width,
+          layout.outerRect.height)
+{
+    setObjectName(layer::fromUtf8(layout.name));
+    setWindowTitle(layer::fromUtf8(layout.caption));
+    layer::setOwnColor(*this, QPalette::Window, layer::colorOf(layout.color));
+    setAutoFillBackground(true);
+    layer::setFont(*this, layout.fontFamily, layout.fontPixelSize);
+    move(outer_.topLeft());
+    resize(outer_.size());
+    createControls(layout);
+}
+
+void TForm::createControls(const ui::FormLayout& layout)
+{
+    // Each control belongs to the window from its construction.
+    for (const ui::ControlLayout& entry : layout.controls) {
+        switch (entry.kind) {
+        case ui::ControlKind::Label:
+            new TLabel(*this, entry);
+            break;
+        case ui::ControlKind::Edit:
+            new TEdit(*this, entry);
+            break;
+        case ui::ControlKind::Button:
+            new TButton(*this, entry);
+            break;
+        }
+    }
+    QWidget* previous = nullptr;
+    for (const std::string_view name : layout.tabOrder) {
+        auto* next = findChild<QWidget*>(layer::fromUtf8(name), Qt::FindDirectChildrenOnly);
+        if (previous && next)
+            setTabOrder(previous, next);
+        previous = next;
+    }
+    for (const ui::ControlLayout& entry : layout.controls) {
+        if (!entry.buddy.empty())
+            Find<TLabel>(entry)->setBuddy(
+                findChild<QWidget*>(layer::fromUtf8(entry.buddy), Qt::FindDirectChildrenOnly));
+    }
+}
+
+void TForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!fitted_ && windowHandle())
+        windowHandle()->installEventFilter(this);
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !fitted_) {
+        fitted_ = true;
+        windowHandle()->removeEventFilter(this);
+        // Before the first paint, so that the window is never seen at the wrong size.
+        fitOuterGeometry();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm::fitOuterGeometry()
+{
+    if (!outer_.isValid() || isMaximized() || isMinimized() || isFullScreen())
+        return;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    resize(outer_.size() - frame);
+    move(outer_.topLeft());
+}

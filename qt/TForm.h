@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ui/layout.h"
+
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// A top-level window built from its stored layout, with the controls the layout gives it, which
+// it owns. They stand where the layout puts them, anchored to the top-left corner, so that
+// resizing moves and stretches nothing. It is placed by its outer geometry, the frame that the
+// window manager adds included.
+class TForm : public QWidget {
+public:
+    // Builds the window from `layout`, hidden: its place, caption, colour and font, then its
+    // controls in their order, their tab order and the fields each label names. `layout` must
+    // outlive the window.
+    explicit TForm(const ui::FormLayout& layout);
+
+    // The control of class Control that the window built from `entry`. Throws std::logic_error
+    // when it built none.
+    template <typename Control> Control* Find(const ui::ControlLayout& entry) const
+    {
+        const QString name = QString::fromUtf8(entry.name.data(), qsizetype(entry.name.size()));
+        if (auto* control = findChild<Control*>(name, Qt::FindDirectChildrenOnly))
+            return control;
+        throw std::logic_error(
+            "the window has no control " + std::string(entry.name) + " of the class asked for");
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls(const ui::FormLayout& layout);
+    void fitOuterGeometry();
+
+    QRect outer_;
+    bool fitted_ { false };
+};

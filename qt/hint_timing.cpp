@@ -1,0 +1,13 @@
+#include "hint_timing.h"
+
+namespace layer {
+
+int HintTimingStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+    QStyleHintReturn* returnData) const
+{
+    if (hint == SH_ToolTip_WakeUpDelay)
+        return HintPause;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+} // namespace layer

@@ -1,0 +1,327 @@
+// The Windows window as a user sees it: where everything stands, its colours and fonts read from
+// the screen's pixels, the hints and cursors of the buttons, and the layout at another density.
+// Every expected place, size, colour, font and text comes from the stored layout's generated
+// table.
+
+#include "cursors.h"
+#include "ui/Unit1_layout.h"
+#include "win32/wide_text.h"
+#include "window_fixture.h"
+
+#include <chrono>
+#include <cmath>
+#include <commctrl.h>
+#include <gtest/gtest.h>
+#include <vector>
+
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0
+#endif
+
+using namespace window_test;
+using ui::Unit1::Form;
+
+namespace {
+
+COLORREF colorOf(const ui::Rgb& color)
+{
+    return RGB(color.red, color.green, color.blue);
+}
+
+// Where `window` stands in its parent's client area, and its size.
+RECT placeOf(HWND window)
+{
+    RECT place;
+    GetWindowRect(window, &place);
+    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+// The pixels of the screen in `area`, as a user sees them.
+class ScreenPixels {
+public:
+    explicit ScreenPixels(RECT area)
+        : area_(area)
+        , pixels_(static_cast<std::size_t>((area.right - area.left) * (area.bottom - area.top)))
+    {
+        const int width = area.right - area.left;
+        const int height = area.bottom - area.top;
+        const win32::WindowDc screen(nullptr);
+        win32::OwnedMemoryDc copy(CreateCompatibleDC(screen.get()));
+        BITMAPINFO format {};
+        format.bmiHeader.biSize = sizeof format.bmiHeader;
+        format.bmiHeader.biWidth = width;
+        format.bmiHeader.biHeight = -height;
+        format.bmiHeader.biPlanes = 1;
+        format.bmiHeader.biBitCount = 32;
+        format.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        win32::OwnedBitmap image(
+            CreateDIBSection(screen.get(), &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+        const win32::SelectedObject selected(copy.get(), image.get());
+        BitBlt(copy.get(), 0, 0, width, height, screen.get(), area.left, area.top, SRCCOPY);
+        GdiFlush();
+        const auto* row = static_cast<const std::uint32_t*>(bits);
+        for (std::size_t i = 0; i < pixels_.size(); ++i) {
+            const std::uint32_t bgr = row[i];
+            pixels_[i] = RGB((bgr >> 16) & 0xFF, (bgr >> 8) & 0xFF, bgr & 0xFF);
+        }
+    }
+
+    // The colour at `point` in screen coordinates.
+    COLORREF at(POINT point) const
+    {
+        const int width = area_.right - area_.left;
+        return pixels_[static_cast<std::size_t>(
+            (point.y - area_.top) * width + (point.x - area_.left))];
+    }
+
+    // Whether some pixel of `area`, in screen coordinates, has `color`.
+    bool any(RECT area, COLORREF color) const
+    {
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                if (at({ x, y }) == color)
+                    return true;
+        return false;
+    }
+
+private:
+    RECT area_;
+    std::vector<COLORREF> pixels_;
+};
+
+RECT screenRectOf(HWND window)
+{
+    RECT area;
+    GetWindowRect(window, &area);
+    return area;
+}
+
+// The size `caption` takes in the font of `window`.
+SIZE captionSize(HWND window, const std::string& caption)
+{
+    const std::wstring text = win32::wideText(caption);
+    const win32::WindowDc dc(window);
+    const win32::SelectedObject font(
+        dc.get(), reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    SIZE size {};
+    GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &size);
+    return size;
+}
+
+LOGFONTW fontOf(HWND window)
+{
+    LOGFONTW font {};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)), sizeof font, &font);
+    return font;
+}
+
+void checkEveryPlace(int pixelsPerInch)
+{
+    const auto scaled
+        = [&](int pixels) { return static_cast<LONG>(std::lround(pixels * pixelsPerInch / 96.0)); };
+    for (const auto& control : Form.controls) {
+        SCOPED_TRACE(std::string(control.name));
+        const TControl& shown = *Form1->ControlNamed(control.name);
+        const RECT place = placeOf(shown.Handle());
+        EXPECT_EQ(place.left, scaled(control.rect.left));
+        EXPECT_EQ(place.top, scaled(control.rect.top));
+        if (control.kind == ui::ControlKind::Label) {
+            // A label sizes itself to its caption.
+            const SIZE caption = captionSize(shown.Handle(), std::string(control.text));
+            EXPECT_EQ(place.right - place.left, caption.cx);
+            EXPECT_EQ(place.bottom - place.top, caption.cy);
+        } else {
+            EXPECT_EQ(place.right - place.left, scaled(control.rect.width));
+            EXPECT_EQ(place.bottom - place.top, scaled(control.rect.height));
+        }
+        EXPECT_EQ(fontOf(shown.Handle()).lfHeight, -scaled(control.fontPixelSize));
+    }
+}
+
+// Puts the pointer on `target` once no hint is up, and gives the time it got there.
+std::chrono::steady_clock::time_point restThePointerOn(HWND target)
+{
+    RECT window;
+    GetWindowRect(Form1->Handle(), &window);
+    movePointerTo({ window.right - 8, window.bottom - 8 });
+    EXPECT_TRUE(waitFor([] { return !IsWindowVisible(Form1->HintWindow()); }));
+    movePointerTo(centreOf(target));
+    return std::chrono::steady_clock::now();
+}
+
+std::wstring shownHint()
+{
+    wchar_t text[80] {};
+    TOOLINFOW tool {};
+    tool.cbSize = sizeof tool;
+    tool.lpszText = text;
+    if (!SendMessageW(Form1->HintWindow(), TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool)))
+        return {};
+    return text;
+}
+
+TEST(AppearanceTest, WindowStandsWhereItsLayoutSays)
+{
+    RECT outer;
+    GetWindowRect(Form1->Handle(), &outer);
+    EXPECT_EQ(outer.left, Form.outerRect.left);
+    EXPECT_EQ(outer.top, Form.outerRect.top);
+    EXPECT_EQ(outer.right - outer.left, Form.outerRect.width);
+    EXPECT_EQ(outer.bottom - outer.top, Form.outerRect.height);
+    EXPECT_EQ(textOf(Form1->Handle()), win32::wideText(Form.caption));
+    const LONG_PTR style = GetWindowLongPtrW(Form1->Handle(), GWL_STYLE);
+    for (const LONG_PTR part : { WS_THICKFRAME, WS_SYSMENU, WS_MINIMIZEBOX, WS_MAXIMIZEBOX })
+        EXPECT_EQ(style & part, part);
+    // The program's icon, the resource MAINICON.
+    const HICON icon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(reinterpret_cast<HICON>(GetClassLongPtrW(Form1->Handle(), GCLP_HICON)), icon);
+}
+
+TEST(AppearanceTest, ControlsStandWhereTheLayoutSaysWhateverTheWindowsSize)
+{
+    checkEveryPlace(96);
+    ShowWindow(Form1->Handle(), SW_MAXIMIZE);
+    ASSERT_TRUE(IsZoomed(Form1->Handle()));
+    pumpFor(100);
+    checkEveryPlace(96);
+    ShowWindow(Form1->Handle(), SW_RESTORE);
+    SetForegroundWindow(Form1->Handle());
+    pumpFor(100);
+    checkEveryPlace(96);
+}
+
+TEST(AppearanceTest, ColoursAreThoseOfTheLayout)
+{
+    RedrawWindow(Form1->Handle(), nullptr, nullptr,
+        RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    pumpFor(100);
+    const ScreenPixels screen(screenRectOf(Form1->Handle()));
+    POINT corner { 4, 4 };
+    ClientToScreen(Form1->Handle(), &corner);
+    EXPECT_EQ(screen.at(corner), colorOf(Form.color));
+    for (const auto& control : Form.controls) {
+        if (control.kind != ui::ControlKind::Label)
+            continue;
+        SCOPED_TRACE(std::string(control.name));
+        const RECT label = screenRectOf(Form1->ControlNamed(control.name)->Handle());
+        ASSERT_TRUE(control.color && control.fontColor);
+        EXPECT_EQ(screen.at({ label.left, label.top }), colorOf(*control.color));
+        EXPECT_TRUE(screen.any(label, colorOf(*control.fontColor)));
+    }
+}
+
+TEST(AppearanceTest, FontsAreThoseOfTheLayoutWithCyrillic)
+{
+    for (const auto& control : Form.controls) {
+        SCOPED_TRACE(std::string(control.name));
+        const HWND window = Form1->ControlNamed(control.name)->Handle();
+        EXPECT_EQ(fontOf(window).lfFaceName, win32::wideText(control.fontFamily));
+        const win32::WindowDc dc(window);
+        const win32::SelectedObject font(
+            dc.get(), reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+        WORD glyph = 0;
+        GetGlyphIndicesW(dc.get(), L"\x0416", 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS);
+        EXPECT_NE(glyph, 0xFFFF);
+    }
+}
+
+TEST(AppearanceTest, ButtonsShowTheirCursors)
+{
+    for (const auto& control : Form.controls) {
+        if (control.kind != ui::ControlKind::Button)
+            continue;
+        SCOPED_TRACE(std::string(control.name));
+        movePointerTo(centreOf(Form1->ControlNamed(control.name)->Handle()));
+        CURSORINFO shown {};
+        shown.cbSize = sizeof shown;
+        ASSERT_TRUE(GetCursorInfo(&shown));
+        EXPECT_EQ(shown.hCursor, win32::cursorFor(control.cursor));
+    }
+    EXPECT_EQ(win32::cursorFor(TCursor::crCross), LoadCursorW(nullptr, IDC_CROSS));
+}
+
+// The drag cursor: its hot spot at the tip of a dark arrow, a light rectangle below, the rest
+// transparent.
+TEST(AppearanceTest, DragCursorIsAnArrowWithARectangleBelow)
+{
+    ICONINFO info {};
+    ASSERT_TRUE(GetIconInfo(win32::cursorFor(TCursor::crDrag), &info));
+    const win32::OwnedBitmap mask(info.hbmMask);
+    const win32::OwnedBitmap image(info.hbmColor);
+    EXPECT_FALSE(info.fIcon);
+    EXPECT_EQ(info.xHotspot, 0u);
+    EXPECT_EQ(info.yHotspot, 0u);
+    const win32::WindowDc screen(nullptr);
+    win32::OwnedMemoryDc dc(CreateCompatibleDC(screen.get()));
+    const auto maskAt = [&](int x, int y) {
+        const win32::SelectedObject selected(dc.get(), mask.get());
+        return GetPixel(dc.get(), x, y);
+    };
+    const auto imageAt = [&](int x, int y) {
+        const win32::SelectedObject selected(dc.get(), image.get());
+        return GetPixel(dc.get(), x, y);
+    };
+    EXPECT_EQ(maskAt(0, 0), RGB(0, 0, 0)); // the tip is drawn
+    EXPECT_EQ(maskAt(2, 6), RGB(0, 0, 0));
+    EXPECT_EQ(imageAt(2, 6), RGB(0, 0, 0)); // the arrow is black inside
+    EXPECT_EQ(maskAt(10, 22), RGB(0, 0, 0));
+    EXPECT_EQ(imageAt(10, 22), RGB(255, 255, 255)); // the rectangle is white inside
+    EXPECT_EQ(maskAt(25, 5), RGB(255, 255, 255)); // the rest lets the screen through
+    EXPECT_EQ(maskAt(20, 30), RGB(255, 255, 255));
+}
+
+TEST(AppearanceTest, HintsShowAfterTheirPauseAndHideAfterTheirTime)
+{
+    const HWND hints = Form1->HintWindow();
+    ASSERT_TRUE(hints);
+    EXPECT_EQ(SendMessageW(hints, TTM_GETDELAYTIME, TTDT_INITIAL, 0), 500);
+    EXPECT_EQ(SendMessageW(hints, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 2500);
+
+    using std::chrono::milliseconds;
+    for (const auto& control : Form.controls) {
+        if (control.hint.empty())
+            continue;
+        SCOPED_TRACE(std::string(control.name));
+        const auto rested = restThePointerOn(Form1->ControlNamed(control.name)->Handle());
+        ASSERT_TRUE(waitFor([&] { return IsWindowVisible(hints) != FALSE; }));
+        const auto shown = std::chrono::steady_clock::now();
+        EXPECT_GE(shown - rested, milliseconds(450));
+        EXPECT_EQ(shownHint(), win32::wideText(control.hint));
+        ASSERT_TRUE(waitFor([&] { return !IsWindowVisible(hints); }));
+        EXPECT_GE(std::chrono::steady_clock::now() - shown, milliseconds(2000));
+    }
+}
+
+TEST(AppearanceTest, LabelsAndFieldsShowNoHint)
+{
+    for (const auto& control : Form.controls) {
+        if (!control.hint.empty())
+            continue;
+        SCOPED_TRACE(std::string(control.name));
+        restThePointerOn(Form1->ControlNamed(control.name)->Handle());
+        EXPECT_FALSE(waitFor([&] { return IsWindowVisible(Form1->HintWindow()) != FALSE; }, 1200));
+    }
+}
+
+// On a screen of 144 pixels per inch, everything scales by one and a half; back on 96, by one.
+TEST(AppearanceTest, LayoutScalesWithTheDensityOfTheScreen)
+{
+    for (const int pixelsPerInch : { 144, 96 }) {
+        SCOPED_TRACE(pixelsPerInch);
+        RECT suggested;
+        GetWindowRect(Form1->Handle(), &suggested);
+        suggested.right = suggested.left + MulDiv(Form.outerRect.width, pixelsPerInch, 96);
+        suggested.bottom = suggested.top + MulDiv(Form.outerRect.height, pixelsPerInch, 96);
+        SendMessageW(Form1->Handle(), WM_DPICHANGED, MAKEWPARAM(pixelsPerInch, pixelsPerInch),
+            reinterpret_cast<LPARAM>(&suggested));
+        RECT outer;
+        GetWindowRect(Form1->Handle(), &outer);
+        EXPECT_EQ(outer.right - outer.left, suggested.right - suggested.left);
+        checkEveryPlace(pixelsPerInch);
+    }
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+// A failing operation's error box on Windows: what it shows, that the window waits for it, and
+// that the window is as it was once it is answered.
+
+#include "window_fixture.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using namespace window_test;
+
+namespace {
+
+TEST(ErrorBoxTest, ShowsTheMessageWithAFullStopUnderTheTitle)
+{
+    typeInto(*Form1->Edit1, L"1");
+    typeInto(*Form1->Edit2, L"0");
+    const ErrorBoxSeen box = answerErrorBox([] { click(Form1->Button4->Handle()); });
+    ASSERT_TRUE(box.shown);
+    EXPECT_EQ(box.text, L"Floating point division by zero.");
+    // The title is the executable's name, cut at its first "." ("error_box_test" here).
+    EXPECT_EQ(box.caption, L"error_box_test");
+    EXPECT_TRUE(box.errorIcon);
+    EXPECT_EQ(box.buttonCount, 1);
+    EXPECT_TRUE(box.okButton);
+    EXPECT_EQ(box.owner, Form1->Handle());
+}
+
+TEST(ErrorBoxTest, WindowTakesNoInputWhileTheBoxIsOpen)
+{
+    typeInto(*Form1->Edit1, L"1");
+    typeInto(*Form1->Edit2, L"0");
+    typeInto(*Form1->Edit3, L"before");
+    const ErrorBoxSeen box = answerErrorBox([] { click(Form1->Button4->Handle()); },
+        [] {
+            // "+" would show 1, and a key would reach the focused field or button.
+            click(Form1->Button1->Handle());
+            click(Form1->Edit1->Handle());
+            type(L"7");
+            press(VK_SPACE);
+        });
+    ASSERT_TRUE(box.shown);
+    EXPECT_FALSE(box.ownerEnabled);
+    EXPECT_TRUE(IsWindowEnabled(Form1->Handle()));
+    EXPECT_EQ(Form1->Edit1->Text(), "1");
+    EXPECT_EQ(Form1->Edit3->Text(), "before");
+}
+
+TEST(ErrorBoxTest, WindowIsAsItWasAfterOk)
+{
+    typeInto(*Form1->Edit1, L"abc");
+    typeInto(*Form1->Edit2, L"2");
+    typeInto(*Form1->Edit3, L"kept");
+    // Clicked by the mouse, the button has the focus when the box opens, and again after.
+    const ErrorBoxSeen box = answerErrorBox([] { click(Form1->Button3->Handle()); });
+    ASSERT_TRUE(box.shown);
+    EXPECT_EQ(box.text, L"'abc' is not a valid floating point value.");
+    EXPECT_EQ(GetForegroundWindow(), Form1->Handle());
+    EXPECT_EQ(GetFocus(), Form1->Button3->Handle());
+    EXPECT_EQ(Form1->Edit1->Text(), "abc");
+    EXPECT_EQ(Form1->Edit2->Text(), "2");
+    EXPECT_EQ(Form1->Edit3->Text(), "kept");
+
+    // The next click works as usual; so does a failure typed from the keyboard.
+    typeInto(*Form1->Edit1, L"3");
+    click(Form1->Button3->Handle());
+    EXPECT_EQ(Form1->Edit3->Text(), "6");
+    typeInto(*Form1->Edit2, L"x");
+    click(Form1->Edit1->Handle());
+    const ErrorBoxSeen second = answerErrorBox([] {
+        press(VK_TAB);
+        press(VK_TAB);
+        press(VK_TAB);
+        press(VK_TAB);
+        press(VK_SPACE);
+    });
+    ASSERT_TRUE(second.shown);
+    EXPECT_EQ(second.text, L"'x' is not a valid floating point value.");
+    EXPECT_EQ(GetFocus(), Form1->Button3->Handle());
+}
+
+// Whatever a handler throws stops at the layer, which shows it; nothing reaches Windows.
+TEST(ErrorBoxTest, ShowsAnyFailureOfAHandler)
+{
+    const TNotifyEvent saved = Form1->Button1->OnClick;
+    TObject* sender = nullptr;
+    Form1->Button1->OnClick = [&](TObject* Sender) {
+        sender = Sender;
+        throw std::runtime_error("Out of paper");
+    };
+    const ErrorBoxSeen box = answerErrorBox([] { click(Form1->Button1->Handle()); });
+    Form1->Button1->OnClick = saved;
+    ASSERT_TRUE(box.shown);
+    EXPECT_EQ(box.text, L"Out of paper.");
+    EXPECT_EQ(sender, Form1->Button1);
+    EXPECT_TRUE(IsWindow(Form1->Handle()));
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+// The keyboard in the Windows window: the focus at start, the order of Tab, the selection of a
+// field reached by Tab or clicked, and Enter and Esc, which start nothing.
+
+#include "ui/Unit1_layout.h"
+#include "window_fixture.h"
+
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
+using namespace window_test;
+
+namespace {
+
+// The selection of `field`: its first and one-past-last characters.
+std::pair<DWORD, DWORD> selectionOf(const TEdit& field)
+{
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(field.Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+        reinterpret_cast<LPARAM>(&end));
+    return { start, end };
+}
+
+// Runs first: the focus is where the calculator starts it.
+TEST(KeyboardTest, StartsInTheFirstField)
+{
+    EXPECT_EQ(GetFocus(), Form1->Edit1->Handle());
+    EXPECT_EQ(Form1->Edit1->Text(), "");
+    EXPECT_EQ(Form1->Edit2->Text(), "");
+    EXPECT_EQ(Form1->Edit3->Text(), "");
+}
+
+TEST(KeyboardTest, TabFollowsTheLayoutsOrderAndComesBack)
+{
+    std::vector<HWND> stops;
+    for (const std::string_view name : ui::Unit1::TabOrder)
+        stops.push_back(Form1->ControlNamed(name)->Handle());
+    ASSERT_EQ(stops.size(), 7u);
+
+    click(Form1->Edit1->Handle());
+    for (std::size_t step = 1; step <= stops.size(); ++step) {
+        press(VK_TAB);
+        EXPECT_EQ(GetFocus(), stops[step % stops.size()]) << "after Tab " << step;
+    }
+    for (std::size_t step = 1; step <= stops.size(); ++step) {
+        press(VK_TAB, true);
+        EXPECT_EQ(GetFocus(), stops[(2 * stops.size() - step) % stops.size()])
+            << "after Shift+Tab " << step;
+    }
+}
+
+TEST(KeyboardTest, TabSelectsAFieldsTextAndAClickDoesNot)
+{
+    typeInto(*Form1->Edit2, L"12345");
+    click(Form1->Edit1->Handle());
+    press(VK_TAB);
+    ASSERT_EQ(GetFocus(), Form1->Edit2->Handle());
+    EXPECT_EQ(selectionOf(*Form1->Edit2), std::make_pair(DWORD { 0 }, DWORD { 5 }));
+    type(L"9");
+    EXPECT_EQ(Form1->Edit2->Text(), "9");
+
+    typeInto(*Form1->Edit2, L"12345");
+    click(Form1->Edit1->Handle());
+    clickAt(Form1->Edit2->Handle(), { 3, 5 });
+    ASSERT_EQ(GetFocus(), Form1->Edit2->Handle());
+    const auto [start, end] = selectionOf(*Form1->Edit2);
+    EXPECT_EQ(start, end);
+}
+
+TEST(KeyboardTest, EnterAndEscStartNothing)
+{
+    typeInto(*Form1->Edit1, L"2");
+    typeInto(*Form1->Edit2, L"3");
+    typeInto(*Form1->Edit3, L"kept");
+    // In a field, and on each button reached by Tab, which Windows' dialog keys would click.
+    click(Form1->Edit2->Handle());
+    for (int stop = 0; stop < 6; ++stop) {
+        const ErrorBoxSeen box = answerErrorBox([] {
+            press(VK_RETURN);
+            press(VK_ESCAPE);
+        });
+        EXPECT_FALSE(box.shown);
+        EXPECT_EQ(Form1->Edit3->Text(), "kept") << "focus at stop " << stop;
+        EXPECT_TRUE(IsWindowVisible(Form1->Handle()));
+        press(VK_TAB);
+    }
+    // The space bar clicks the focused button, here "+", which Shift+Tab reaches from the first
+    // field.
+    typeInto(*Form1->Edit3, L"kept");
+    press(VK_TAB, true);
+    press(VK_TAB, true);
+    press(VK_TAB, true);
+    ASSERT_EQ(GetFocus(), Form1->Button1->Handle());
+    press(VK_SPACE);
+    EXPECT_EQ(Form1->Edit3->Text(), "5");
+}
+
+} // namespace

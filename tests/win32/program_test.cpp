@@ -1,0 +1,165 @@
+// The calculator program itself, calc.exe, started as a user starts it: its window shown as the
+// start asked, the title from its file name on the error box, and exit status 0 once closed.
+
+#include "win32/owned_handle.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <string>
+#include <thread>
+#include <windows.h>
+
+namespace {
+
+struct Started {
+    win32::OwnedKernelHandle process;
+    DWORD id = 0;
+};
+
+// Starts `program` with the show command `show`.
+Started start(const std::wstring& program, WORD show)
+{
+    STARTUPINFOW startup {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = show;
+    PROCESS_INFORMATION started {};
+    std::wstring commandLine = L"\"" + program + L"\"";
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+            nullptr, &startup, &started))
+        return {};
+    CloseHandle(started.hThread);
+    return { win32::OwnedKernelHandle(started.hProcess), started.dwProcessId };
+}
+
+// The first visible top-level window of class `className` of process `id`, waited for.
+HWND windowOf(DWORD id, const wchar_t* className)
+{
+    struct Search {
+        DWORD id;
+        const wchar_t* className;
+        HWND found;
+    } search { id, className, nullptr };
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!search.found && std::chrono::steady_clock::now() < end) {
+        EnumWindows(
+            [](HWND window, LPARAM data) -> BOOL {
+                auto& wanted = *reinterpret_cast<Search*>(data);
+                DWORD owner = 0;
+                GetWindowThreadProcessId(window, &owner);
+                wchar_t name[32] {};
+                GetClassNameW(window, name, 32);
+                if (owner == wanted.id && std::wstring_view(name) == wanted.className
+                    && IsWindowVisible(window)) {
+                    wanted.found = window;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        if (!search.found)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return search.found;
+}
+
+// The child of `parent` of class `className` whose text is `text`.
+HWND childOf(HWND parent, const wchar_t* className, const std::wstring& text)
+{
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t name[32] {};
+        GetClassNameW(child, name, 32);
+        wchar_t caption[64] {};
+        GetWindowTextW(child, caption, 64);
+        if (std::wstring_view(name) == className && caption == text)
+            return child;
+    }
+    return nullptr;
+}
+
+// Closes `window` as its close box would, and gives the exit status of its process.
+DWORD closeAndWait(HWND window, const Started& started)
+{
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(started.process.get(), 30000) != WAIT_OBJECT_0)
+        return STILL_ACTIVE;
+    DWORD status = STILL_ACTIVE;
+    GetExitCodeProcess(started.process.get(), &status);
+    return status;
+}
+
+std::wstring programPath()
+{
+    return CALC_PROGRAM;
+}
+
+struct ShowCase {
+    const char* name;
+    WORD show;
+    bool maximised;
+    bool minimised;
+};
+
+class ProgramShowTest : public testing::TestWithParam<ShowCase> { };
+
+TEST_P(ProgramShowTest, OpensAsStartedAndEndsWithStatusZero)
+{
+    const ShowCase& wanted = GetParam();
+    const Started started = start(programPath(), wanted.show);
+    ASSERT_TRUE(started.process);
+    const HWND window = windowOf(started.id, L"TForm");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(IsZoomed(window) != FALSE, wanted.maximised);
+    EXPECT_EQ(IsIconic(window) != FALSE, wanted.minimised);
+    EXPECT_EQ(closeAndWait(window, started), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShowCommands, ProgramShowTest,
+    testing::Values(ShowCase { "normal", SW_SHOWNORMAL, false, false },
+        ShowCase { "maximised", SW_SHOWMAXIMIZED, true, false },
+        ShowCase { "minimised", SW_SHOWMINNOACTIVE, false, true },
+        // Any other show command opens the window normally, even one that would hide it.
+        ShowCase { "hidden", SW_HIDE, false, false }),
+    [](const testing::TestParamInfo<ShowCase>& shown) { return std::string(shown.param.name); });
+
+// The title rule on the error box of the program renamed: MY.CALC.EXE shows boxes captioned My.
+TEST(ProgramTest, ErrorBoxIsCaptionedWithTheTitleOfTheFileName)
+{
+    wchar_t folder[MAX_PATH] {};
+    ASSERT_TRUE(GetTempPathW(MAX_PATH, folder));
+    const std::wstring renamed = std::wstring(folder) + L"MY.CALC.EXE";
+    ASSERT_TRUE(CopyFileW(programPath().c_str(), renamed.c_str(), FALSE));
+    const Started started = start(renamed, SW_SHOWNORMAL);
+    ASSERT_TRUE(started.process);
+    const HWND window = windowOf(started.id, L"TForm");
+    ASSERT_TRUE(window);
+
+    HWND field = FindWindowExW(window, nullptr, L"Edit", nullptr);
+    ASSERT_TRUE(field);
+    SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"1"));
+    field = FindWindowExW(window, field, L"Edit", nullptr);
+    ASSERT_TRUE(field);
+    SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"0"));
+    // Posted: the click does not end until the box is answered.
+    PostMessageW(childOf(window, L"Button", L"/"), BM_CLICK, 0, 0);
+
+    const HWND box = windowOf(started.id, L"#32770");
+    ASSERT_TRUE(box);
+    wchar_t caption[64] {};
+    GetWindowTextW(box, caption, 64);
+    EXPECT_STREQ(caption, L"My");
+    wchar_t text[128] {};
+    GetWindowTextW(GetDlgItem(box, 0xFFFF), text, 128);
+    EXPECT_STREQ(text, L"Floating point division by zero.");
+    EXPECT_FALSE(IsWindowEnabled(window));
+    PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (IsWindow(box) && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(IsWindowEnabled(window));
+    EXPECT_EQ(closeAndWait(window, started), 0u);
+    DeleteFileW(renamed.c_str());
+}
+
+} // namespace

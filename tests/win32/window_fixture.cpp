@@ -1,0 +1,256 @@
+#include "window_fixture.h"
+
+#include "win32/wide_text.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
+
+namespace window_test {
+
+namespace {
+
+TApplication* theApplication = nullptr;
+std::string standInSeparator = ".";
+
+// Handles every message in the queue, and those they cause, until none is left.
+void settle()
+{
+    waitFor([] { return HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0; }, 2000);
+}
+
+void send(std::vector<INPUT> inputs)
+{
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    // Wine queues the input at once; what it causes is handled before going on.
+    settle();
+}
+
+INPUT keyInput(WORD key, bool up)
+{
+    INPUT input {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+INPUT mouseInput(DWORD flags, POINT point = {})
+{
+    INPUT input {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    if (flags & MOUSEEVENTF_ABSOLUTE) {
+        const int width = GetSystemMetrics(SM_CXSCREEN);
+        const int height = GetSystemMetrics(SM_CYSCREEN);
+        input.mi.dx = MulDiv(point.x, 65536, width) + 65536 / width / 2;
+        input.mi.dy = MulDiv(point.y, 65536, height) + 65536 / height / 2;
+    }
+    return input;
+}
+
+// The thread's error box, if one is up.
+HWND openErrorBox()
+{
+    HWND found = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM result) -> BOOL {
+            wchar_t className[16] {};
+            GetClassNameW(window, className, 16);
+            if (std::wstring_view(className) == L"#32770" && IsWindowVisible(window)) {
+                *reinterpret_cast<HWND*>(result) = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+struct BoxWatch {
+    ErrorBoxSeen seen;
+    std::function<void()> whileOpen;
+    bool busy = false;
+};
+BoxWatch* watch = nullptr;
+
+void readErrorBox(HWND box, ErrorBoxSeen& seen)
+{
+    seen.shown = true;
+    seen.caption = textOf(box);
+    seen.text = textOf(GetDlgItem(box, 0xFFFF));
+    seen.owner = GetWindow(box, GW_OWNER);
+    seen.ownerEnabled = seen.owner && IsWindowEnabled(seen.owner);
+    const HICON stop = LoadIconW(nullptr, IDI_ERROR);
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t className[16] {};
+        GetClassNameW(child, className, 16);
+        const std::wstring_view kind(className);
+        const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
+        if (kind == L"Static" && (style & SS_TYPEMASK) == SS_ICON)
+            seen.errorIcon
+                = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0)) == stop;
+        if (kind == L"Button" && IsWindowVisible(child)) {
+            ++seen.buttonCount;
+            seen.okButton = seen.okButton || GetDlgCtrlID(child) == IDOK;
+        }
+    }
+}
+
+void CALLBACK lookForErrorBox(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    if (!watch || watch->busy)
+        return;
+    const HWND box = openErrorBox();
+    if (!box)
+        return;
+    watch->busy = true;
+    KillTimer(nullptr, timer);
+    readErrorBox(box, watch->seen);
+    if (watch->whileOpen)
+        watch->whileOpen();
+    PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+}
+
+} // namespace
+
+TApplication& application()
+{
+    return *theApplication;
+}
+
+bool waitFor(const std::function<bool()>& condition, int timeoutMs)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        application().ProcessMessages();
+        if (condition())
+            return true;
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+}
+
+void pumpFor(int ms)
+{
+    waitFor([] { return false; }, ms);
+}
+
+void movePointerTo(POINT point)
+{
+    send({ mouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, point) });
+}
+
+POINT centreOf(HWND window)
+{
+    RECT area;
+    GetWindowRect(window, &area);
+    return { (area.left + area.right) / 2, (area.top + area.bottom) / 2 };
+}
+
+void click(HWND window)
+{
+    const POINT centre = centreOf(window);
+    send({ mouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, centre),
+        mouseInput(MOUSEEVENTF_LEFTDOWN), mouseInput(MOUSEEVENTF_LEFTUP) });
+}
+
+void clickAt(HWND window, POINT where)
+{
+    ClientToScreen(window, &where);
+    send({ mouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, where),
+        mouseInput(MOUSEEVENTF_LEFTDOWN), mouseInput(MOUSEEVENTF_LEFTUP) });
+}
+
+void press(WORD key, bool shift)
+{
+    std::vector<INPUT> inputs;
+    if (shift)
+        inputs.push_back(keyInput(VK_SHIFT, false));
+    inputs.push_back(keyInput(key, false));
+    inputs.push_back(keyInput(key, true));
+    if (shift)
+        inputs.push_back(keyInput(VK_SHIFT, true));
+    send(inputs);
+}
+
+void type(const std::wstring& text)
+{
+    std::vector<INPUT> inputs;
+    for (const wchar_t character : text)
+        for (const bool up : { false, true }) {
+            INPUT input {};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wScan = character;
+            input.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
+            inputs.push_back(input);
+        }
+    if (!inputs.empty())
+        send(inputs);
+}
+
+void typeInto(const TEdit& field, const std::wstring& text)
+{
+    click(field.Handle());
+    press(VK_HOME);
+    press(VK_END, true);
+    press(VK_DELETE);
+    type(text);
+}
+
+std::wstring textOf(HWND window)
+{
+    const auto length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const auto copied
+        = SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(copied));
+    return text;
+}
+
+ErrorBoxSeen answerErrorBox(
+    const std::function<void()>& action, const std::function<void()>& whileOpen)
+{
+    BoxWatch thisWatch;
+    thisWatch.whileOpen = whileOpen;
+    watch = &thisWatch;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, lookForErrorBox);
+    action();
+    KillTimer(nullptr, timer);
+    watch = nullptr;
+    waitFor([] { return openErrorBox() == nullptr; }, 2000);
+    return thisWatch.seen;
+}
+
+void changeRegionalSeparator(const std::string& separator, UINT message)
+{
+    standInSeparator = separator;
+    const auto area = message == WM_SETTINGCHANGE ? reinterpret_cast<LPARAM>(L"intl") : 0;
+    SendMessageW(Form1->Handle(), message, 0, area);
+}
+
+} // namespace window_test
+
+// The application as the calculator starts it, with a stand-in for the user's regional settings,
+// its window shown and active; then every test.
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    TApplication Application(argc, argv);
+    Application.SetSeparatorReader(
+        [] { return calc::DecimalSeparator(window_test::standInSeparator); });
+    Application.ReadRegionalSettings();
+    window_test::theApplication = &Application;
+    Application.Initialize();
+    Application.CreateForm(Form1);
+    Application.ShowMainForm();
+    SetForegroundWindow(Form1->Handle());
+    if (!window_test::waitFor([] { return GetForegroundWindow() == Form1->Handle(); })) {
+        std::fprintf(stderr, "the calculator window never became active\n");
+        return 1;
+    }
+    return RUN_ALL_TESTS();
+}

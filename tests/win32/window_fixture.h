@@ -1,0 +1,73 @@
+#pragma once
+
+// Drives the real calculator window on Windows as a user would, in the style of Wine's conformance
+// tests of the Windows API: the window is made by the application frame as the calculator makes
+// it, typed into and clicked with SendInput, and read with window messages. Every wait pumps the
+// application's own message loop, so keys meet the same filter as in the calculator.
+
+#include "ui/Unit1.h"
+#include "win32/TApplication.h"
+
+#include <functional>
+#include <string>
+#include <windows.h>
+
+namespace window_test {
+
+// The application the test main made.
+TApplication& application();
+
+// Pumps the application's messages until `condition` holds or `timeoutMs` passes; whether it
+// holds.
+bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
+
+// Pumps the application's messages for `ms` milliseconds.
+void pumpFor(int ms);
+
+// Puts the pointer on `point`, in screen coordinates.
+void movePointerTo(POINT point);
+
+// The centre of `window` in screen coordinates.
+POINT centreOf(HWND window);
+
+// Clicks `window` with the left button at its centre, or at `where` in its client coordinates.
+void click(HWND window);
+void clickAt(HWND window, POINT where);
+
+// Presses and releases the virtual key `key`, with Shift held when `shift`.
+void press(WORD key, bool shift = false);
+
+// Types `text` as a keyboard would, one character after the other.
+void type(const std::wstring& text);
+
+// Gives `field` the focus with a click, selects what it holds with the keyboard and replaces it by
+// typing `text`.
+void typeInto(const TEdit& field, const std::wstring& text);
+
+// The whole text of `window`.
+std::wstring textOf(HWND window);
+
+// What the error box showed while it was open.
+struct ErrorBoxSeen {
+    bool shown = false;
+    std::wstring caption;
+    std::wstring text;
+    bool errorIcon = false; // the stop icon of Windows
+    int buttonCount = 0;
+    bool okButton = false;
+    HWND owner = nullptr;
+    bool ownerEnabled = true;
+};
+
+// Runs `action`, answering the error box it opens (found by its dialog class "#32770" among the
+// thread's windows) with OK; `whileOpen` runs first, with the box up. What the box showed, or
+// shown false when none opened.
+ErrorBoxSeen answerErrorBox(
+    const std::function<void()>& action, const std::function<void()>& whileOpen = {});
+
+// Makes `separator` the user's regional decimal separator, as the tests stand in for the user's
+// settings, and tells the window with `message`: WM_SETTINGCHANGE as Windows tells of a change
+// of regional settings, or the shell's "TaskbarCreated".
+void changeRegionalSeparator(const std::string& separator, UINT message = WM_SETTINGCHANGE);
+
+} // namespace window_test

@@ -1,0 +1,161 @@
+#include "TApplication.h"
+
+#include "app/application_title.h"
+#include "app/regional_settings.h"
+#include "calc/errors.h"
+#include "wide_text.h"
+
+#include <commctrl.h>
+#include <string_view>
+
+namespace {
+
+// The full path of the running executable, however long.
+std::wstring executablePath()
+{
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length
+            = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+} // namespace
+
+TApplication::TApplication()
+    : title_(win32::wideText(app::applicationTitle(win32::utf8Text(executablePath()))))
+    , separatorReader_(app::regionalDecimalSeparator)
+    , taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated"))
+{
+    INITCOMMONCONTROLSEX controls {};
+    controls.dwSize = sizeof controls;
+    controls.dwICC = ICC_STANDARD_CLASSES | ICC_BAR_CLASSES;
+    InitCommonControlsEx(&controls);
+    ReadRegionalSettings();
+    instance_ = this;
+}
+
+TApplication::TApplication(int&, char**)
+    : TApplication()
+{
+}
+
+TApplication::~TApplication()
+{
+    mainForm_.reset();
+    instance_ = nullptr;
+}
+
+int TApplication::Run()
+{
+    ShowMainForm();
+    MSG message;
+    while (!ended_ && GetMessageW(&message, nullptr, 0, 0) > 0)
+        handle(message);
+    ended_ = true;
+    mainForm_.reset();
+    return 0;
+}
+
+void TApplication::ShowMainForm()
+{
+    if (!mainForm_)
+        return;
+    // The show command the program was started with: a shortcut set to run maximised or
+    // minimised opens the window so; any other opens it normally.
+    STARTUPINFOW startup {};
+    startup.cb = sizeof startup;
+    GetStartupInfoW(&startup);
+    int show = SW_SHOWNORMAL;
+    if (startup.dwFlags & STARTF_USESHOWWINDOW) {
+        if (startup.wShowWindow == SW_SHOWMAXIMIZED)
+            show = SW_SHOWMAXIMIZED;
+        else if (startup.wShowWindow == SW_SHOWMINNOACTIVE)
+            show = SW_SHOWMINNOACTIVE;
+    }
+    ShowWindow(mainForm_->Handle(), show);
+    UpdateWindow(mainForm_->Handle());
+}
+
+bool TApplication::ProcessMessages()
+{
+    MSG message;
+    while (!ended_ && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT)
+            ended_ = true;
+        else
+            handle(message);
+    }
+    return !ended_;
+}
+
+void TApplication::handle(MSG& message)
+{
+    // Windows' dialog navigation would turn Enter into a click on the focused button and Esc
+    // into IDCANCEL; in the calculator both keys start nothing, so they skip it.
+    const bool keyMessage = message.message == WM_KEYDOWN || message.message == WM_KEYUP
+        || message.message == WM_CHAR;
+    const bool enterOrEsc
+        = keyMessage && (message.wParam == VK_RETURN || message.wParam == VK_ESCAPE);
+    const HWND form = mainForm_ ? mainForm_->Handle() : nullptr;
+    if (form && !enterOrEsc && IsDialogMessageW(form, &message))
+        return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+void TApplication::Dispatch(const TNotifyEvent& handler, TObject* sender) noexcept
+{
+    if (!handler)
+        return;
+    Guarded([&] {
+        handler(sender);
+        return LRESULT { 0 };
+    });
+}
+
+void TApplication::ShowFailure(const std::exception& failure) noexcept
+{
+    if (instance_)
+        instance_->HandleException(failure);
+}
+
+void TApplication::HandleException(const std::exception& failure) noexcept
+{
+    try {
+        // A control that holds the mouse would keep it while the box is up.
+        if (const HWND capture = GetCapture())
+            SendMessageW(capture, WM_CANCELMODE, 0, 0);
+
+        // The calculation's own message is whole even where the text it quotes holds a NUL byte.
+        const auto* calculationFailure = dynamic_cast<const calc::Exception*>(&failure);
+        const std::string_view message
+            = calculationFailure ? calculationFailure->message() : std::string_view(failure.what());
+        const std::wstring text = win32::wideText(calc::errorBoxText(message));
+
+        const HWND focused = GetFocus();
+        HWND owner = GetActiveWindow();
+        if (!owner && mainForm_)
+            owner = mainForm_->Handle();
+        // The box disables its owner while it is open and activates it again once answered.
+        MessageBoxW(owner, text.c_str(), title_.c_str(), MB_ICONERROR | MB_OK);
+        if (focused && IsWindow(focused))
+            SetFocus(focused);
+    } catch (...) {
+        // Nothing is left to show a failure with; the window goes on as it was.
+        MessageBeep(MB_ICONERROR);
+    }
+}
+
+void TApplication::ReadRegionalSettings()
+{
+    // The thread follows the user's settings as they now stand.
+    SetThreadLocale(GetUserDefaultLCID());
+    if (separatorReader_)
+        calc::setCurrentDecimalSeparator(separatorReader_());
+}

@@ -1,0 +1,28 @@
+#include "TButton.h"
+
+#include "TApplication.h"
+#include "wide_text.h"
+
+TButton::TButton(TForm& form, const ui::ControlLayout& entry)
+    : TControl(form, L"BUTTON", BS_PUSHBUTTON, 0, entry)
+    , cursor_(entry.cursor)
+{
+    if (!entry.hint.empty())
+        SetHint(entry.hint);
+}
+
+void TButton::SetHint(std::string_view utf8)
+{
+    form().SetHint(*this, win32::wideText(utf8));
+}
+
+void TButton::notified(WORD code)
+{
+    if (code == BN_CLICKED)
+        TApplication::Dispatch(OnClick, this);
+}
+
+HCURSOR TButton::cursor() const
+{
+    return cursor_ == TCursor::crDefault ? nullptr : win32::cursorFor(cursor_);
+}

@@ -1,0 +1,93 @@
+#include "TControl.h"
+
+#include "TForm.h"
+#include "wide_text.h"
+
+#include <stdexcept>
+
+TControl::TControl(TForm& form, const wchar_t* windowClass, DWORD style, DWORD extendedStyle,
+    const ui::ControlLayout& entry)
+    : form_(form)
+    , name_(entry.name)
+    , buddy_(entry.buddy)
+{
+    const UINT id = form.addControl(*this);
+    window_.reset(CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | style, 0,
+        0, 0, 0, form.Handle(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
+        GetModuleHandleW(nullptr), nullptr));
+    if (!window_) {
+        form.removeControl(*this);
+        throw std::runtime_error("Cannot create a control of the calculator window");
+    }
+    setText(entry.text);
+    font_ = { win32::wideText(entry.fontFamily), entry.fontPixelSize };
+    applyFont();
+    bounds_ = entry.rect;
+    if (entry.tabPosition)
+        SetTabOrder(*entry.tabPosition);
+}
+
+TControl::~TControl()
+{
+    form_.removeControl(*this);
+}
+
+void TControl::SetBounds(ui::Rect bounds)
+{
+    bounds_ = bounds;
+    place();
+}
+
+void TControl::SetFont(TFontSpec font)
+{
+    font_ = std::move(font);
+    applyFont();
+    place();
+}
+
+void TControl::SetTabOrder(int order)
+{
+    tabOrder_ = order;
+    LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_STYLE);
+    style = order >= 0 ? (style | WS_TABSTOP) : (style & ~LONG_PTR { WS_TABSTOP });
+    SetWindowLongPtrW(Handle(), GWL_STYLE, style);
+}
+
+std::string TControl::text() const
+{
+    const int length = GetWindowTextLengthW(Handle());
+    std::wstring wide(static_cast<std::size_t>(length) + 1, L'\0');
+    const int copied = GetWindowTextW(Handle(), wide.data(), length + 1);
+    wide.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+    return win32::utf8Text(wide);
+}
+
+void TControl::setText(std::string_view utf8)
+{
+    SetWindowTextW(Handle(), win32::wideText(utf8).c_str());
+}
+
+void TControl::place()
+{
+    SetWindowPos(Handle(), nullptr, form_.Scaled(bounds_.left), form_.Scaled(bounds_.top),
+        form_.Scaled(bounds_.width), form_.Scaled(bounds_.height), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+HBRUSH TControl::colours(HDC)
+{
+    return nullptr;
+}
+
+void TControl::notified(WORD)
+{
+}
+
+HCURSOR TControl::cursor() const
+{
+    return nullptr;
+}
+
+void TControl::applyFont()
+{
+    SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(form_.FontFor(font_)), TRUE);
+}

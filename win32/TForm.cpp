@@ -1,0 +1,354 @@
+#include "TForm.h"
+
+#include "TApplication.h"
+#include "TButton.h"
+#include "TEdit.h"
+#include "TLabel.h"
+#include "hint_timing.h"
+#include "wide_text.h"
+
+#include <algorithm>
+#include <commctrl.h>
+#include <stdexcept>
+#include <utility>
+
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0
+#endif
+
+namespace {
+
+constexpr wchar_t FormClass[] = L"TForm";
+
+// The density of the screen where `window` stands. Windows before 10 know only the one density of
+// the whole desktop.
+UINT densityOf(HWND window)
+{
+    using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+    static const auto getDpiForWindow
+        = reinterpret_cast<GetDpiForWindowFunction>(reinterpret_cast<void (*)()>(
+            GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    if (getDpiForWindow)
+        if (const UINT pixelsPerInch = getDpiForWindow(window))
+            return pixelsPerInch;
+    const win32::WindowDc screen(nullptr);
+    const int pixelsPerInch = GetDeviceCaps(screen.get(), LOGPIXELSY);
+    return pixelsPerInch > 0 ? static_cast<UINT>(pixelsPerInch) : 96;
+}
+
+// Whether `font` has a glyph for Cyrillic, which the captions need. The layout's font is a bitmap
+// font on Windows that has Cyrillic only where the system's code page is Cyrillic.
+bool hasCyrillic(HFONT font)
+{
+    const win32::WindowDc screen(nullptr);
+    const win32::SelectedObject selected(screen.get(), font);
+    WORD glyph = 0;
+    return GetGlyphIndicesW(screen.get(), L"\x0416", 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS)
+        != GDI_ERROR
+        && glyph != 0xFFFF;
+}
+
+HFONT createFont(const std::wstring& family, int height)
+{
+    return CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+        family.c_str());
+}
+
+} // namespace
+
+TForm::TForm(const ui::FormLayout& layout)
+{
+    static const ATOM registered = [] {
+        const HINSTANCE instance = GetModuleHandleW(nullptr);
+        WNDCLASSEXW windowClass {};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.style = CS_HREDRAW | CS_VREDRAW;
+        windowClass.lpfnWndProc = windowProcedure;
+        windowClass.hInstance = instance;
+        windowClass.hIcon = LoadIconW(instance, L"MAINICON");
+        if (!windowClass.hIcon)
+            windowClass.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        windowClass.lpszClassName = FormClass;
+        return RegisterClassExW(&windowClass);
+    }();
+    if (!registered)
+        throw std::runtime_error("Cannot register the window class of the calculator window");
+    CreateWindowExW(WS_EX_CONTROLPARENT, FormClass, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+        GetModuleHandleW(nullptr), this);
+    if (!window_)
+        throw std::runtime_error("Cannot create the calculator window");
+    pixelsPerInch_ = densityOf(Handle());
+    font_ = { win32::wideText(layout.fontFamily), layout.fontPixelSize };
+    SetCaption(layout.caption);
+    SetColor(RGB(layout.color.red, layout.color.green, layout.color.blue));
+    createControls(layout);
+    SetOuterBounds(layout.outerRect);
+    placeAll();
+    ApplyTabOrder();
+}
+
+void TForm::createControls(const ui::FormLayout& layout)
+{
+    for (const ui::ControlLayout& entry : layout.controls) {
+        switch (entry.kind) {
+        case ui::ControlKind::Label:
+            owned_.push_back(std::make_unique<TLabel>(*this, entry));
+            break;
+        case ui::ControlKind::Edit:
+            owned_.push_back(std::make_unique<TEdit>(*this, entry));
+            break;
+        case ui::ControlKind::Button:
+            owned_.push_back(std::make_unique<TButton>(*this, entry));
+            break;
+        }
+    }
+}
+
+TForm::~TForm() = default;
+
+void TForm::SetOuterBounds(ui::Rect outer)
+{
+    outer_ = outer;
+    SetWindowPos(Handle(), nullptr, outer.left, outer.top, Scaled(outer.width),
+        Scaled(outer.height), SWP_NOZORDER | SWP_NOACTIVATE);
+    // Moved to a screen of another density, the window takes that one.
+    if (const UINT here = densityOf(Handle()); here != pixelsPerInch_)
+        changeDensity(here, nullptr);
+}
+
+void TForm::SetCaption(std::string_view utf8)
+{
+    SetWindowTextW(Handle(), win32::wideText(utf8).c_str());
+}
+
+void TForm::SetColor(COLORREF color)
+{
+    brush_.reset(CreateSolidBrush(color));
+    InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+void TForm::SetFont(TFontSpec font)
+{
+    font_ = std::move(font);
+    placeAll();
+}
+
+int TForm::Scaled(int pixels) const noexcept
+{
+    return MulDiv(pixels, static_cast<int>(pixelsPerInch_), 96);
+}
+
+HFONT TForm::FontFor(const TFontSpec& font)
+{
+    const TFontSpec& wanted = font.family.empty() ? font_ : font;
+    for (const CachedFont& cached : fonts_)
+        if (cached.spec.family == wanted.family && cached.spec.pixelHeight == wanted.pixelHeight)
+            return cached.font.get();
+    const int height = Scaled(wanted.pixelHeight > 0 ? wanted.pixelHeight : 11);
+    win32::OwnedFont made(createFont(wanted.family, height));
+    if (!made || !hasCyrillic(made.get()))
+        made.reset(createFont(L"Microsoft Sans Serif", height));
+    fonts_.push_back({ wanted, std::move(made) });
+    return fonts_.back().font.get();
+}
+
+void TForm::ApplyTabOrder()
+{
+    std::vector<TControl*> ordered;
+    std::copy_if(controls_.begin(), controls_.end(), std::back_inserter(ordered),
+        [](const TControl* control) { return control->TabOrder() >= 0; });
+    std::stable_sort(ordered.begin(), ordered.end(),
+        [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
+    HWND previous = HWND_TOP;
+    const auto putNext = [&](const TControl& control) {
+        SetWindowPos(
+            control.Handle(), previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = control.Handle();
+    };
+    for (const TControl* control : ordered) {
+        // Windows names a field for a screen reader by the label just before it.
+        for (const TControl* label : controls_)
+            if (label->Buddy() == control->Name())
+                putNext(*label);
+        putNext(*control);
+    }
+}
+
+void TForm::SetHint(const TControl& control, const std::wstring& text)
+{
+    if (!hints_) {
+        hints_.reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+            WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+            CW_USEDEFAULT, Handle(), nullptr, GetModuleHandleW(nullptr), nullptr));
+        if (!hints_)
+            throw std::runtime_error("Cannot create the hints of the calculator window");
+        SendMessageW(hints_.get(), TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(win32::HintPause, 0));
+        SendMessageW(
+            hints_.get(), TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(win32::HintHidePause, 0));
+        // Moving on to the next button, its hint waits the same pause again.
+        SendMessageW(hints_.get(), TTM_SETDELAYTIME, TTDT_RESHOW, MAKELPARAM(win32::HintPause, 0));
+    }
+    TOOLINFOW tool {};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = Handle();
+    tool.uId = reinterpret_cast<UINT_PTR>(control.Handle());
+    tool.lpszText = const_cast<wchar_t*>(text.c_str());
+    SendMessageW(hints_.get(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(hints_.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    TApplication* application = TApplication::Instance();
+    switch (message) {
+    case WM_ERASEBKGND:
+        if (brush_) {
+            RECT area;
+            GetClientRect(Handle(), &area);
+            FillRect(reinterpret_cast<HDC>(wParam), &area, brush_.get());
+            return 1;
+        }
+        break;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+        if (TControl* control = controlOf(reinterpret_cast<HWND>(lParam)))
+            if (HBRUSH brush = control->colours(reinterpret_cast<HDC>(wParam)))
+                return reinterpret_cast<LRESULT>(brush);
+        break;
+    case WM_COMMAND:
+        // Enter and Esc reach a window as the commands IDOK and IDCANCEL, which name no control.
+        if (TControl* control = controlOf(reinterpret_cast<HWND>(lParam))) {
+            control->notified(HIWORD(wParam));
+            return 0;
+        }
+        break;
+    case WM_SETCURSOR:
+        if (LOWORD(lParam) == HTCLIENT)
+            if (TControl* control = controlOf(reinterpret_cast<HWND>(wParam)))
+                if (HCURSOR cursor = control->cursor()) {
+                    SetCursor(cursor);
+                    return TRUE;
+                }
+        break;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            const HWND focused = GetFocus();
+            if (focused && IsChild(Handle(), focused))
+                lastFocus_ = focused;
+        } else if (!HIWORD(wParam)) {
+            restoreFocus();
+            return 0;
+        }
+        break;
+    case WM_SETFOCUS:
+        restoreFocus();
+        return 0;
+    case WM_CLOSE:
+        ShowWindow(Handle(), SW_HIDE);
+        if (application && application->MainForm() == this)
+            PostQuitMessage(0);
+        return 0;
+    case WM_SETTINGCHANGE:
+        if (application)
+            application->ReadRegionalSettings();
+        break;
+    case WM_DPICHANGED:
+        changeDensity(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    default:
+        if (application && message == application->TaskbarCreatedMessage()) {
+            application->ReadRegionalSettings();
+            return 0;
+        }
+        break;
+    }
+    return DefWindowProcW(Handle(), message, wParam, lParam);
+}
+
+LRESULT CALLBACK TForm::windowProcedure(
+    HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept
+{
+    if (message == WM_NCCREATE) {
+        auto* created
+            = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+        created->window_.reset(window);
+    }
+    auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!form)
+        return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        // Windows has taken the window back; nothing may reach the form through it any more.
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        form->window_.release();
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return TApplication::Guarded([&] { return form->HandleMessage(message, wParam, lParam); });
+}
+
+UINT TForm::addControl(TControl& control)
+{
+    controls_.push_back(&control);
+    return nextControlId_++;
+}
+
+void TForm::removeControl(TControl& control) noexcept
+{
+    std::erase(controls_, &control);
+    if (lastFocus_ == control.Handle())
+        lastFocus_ = nullptr;
+}
+
+TControl* TForm::ControlNamed(std::string_view name) const noexcept
+{
+    const auto found = std::find_if(controls_.begin(), controls_.end(),
+        [name](const TControl* control) { return control->Name() == name; });
+    return found != controls_.end() ? *found : nullptr;
+}
+
+TControl* TForm::controlOf(HWND window) const noexcept
+{
+    if (!window)
+        return nullptr;
+    const auto found = std::find_if(controls_.begin(), controls_.end(),
+        [window](const TControl* control) { return control->Handle() == window; });
+    return found != controls_.end() ? *found : nullptr;
+}
+
+void TForm::placeAll()
+{
+    for (TControl* control : controls_) {
+        control->applyFont();
+        control->place();
+    }
+}
+
+void TForm::changeDensity(UINT pixelsPerInch, const RECT* suggested)
+{
+    pixelsPerInch_ = pixelsPerInch;
+    // The controls let go of the old fonts before they are deleted.
+    const std::vector<CachedFont> oldFonts = std::exchange(fonts_, {});
+    placeAll();
+    if (suggested)
+        SetWindowPos(Handle(), nullptr, suggested->left, suggested->top,
+            suggested->right - suggested->left, suggested->bottom - suggested->top,
+            SWP_NOZORDER | SWP_NOACTIVATE);
+    else
+        SetWindowPos(Handle(), nullptr, 0, 0, Scaled(outer_.width), Scaled(outer_.height),
+            SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+}
+
+void TForm::restoreFocus()
+{
+    HWND target = lastFocus_ && IsChild(Handle(), lastFocus_) ? lastFocus_ : nullptr;
+    if (!target)
+        target = GetNextDlgTabItem(Handle(), nullptr, FALSE);
+    if (target)
+        SetFocus(target);
+}

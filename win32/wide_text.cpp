@@ -1,0 +1,43 @@
+#include "wide_text.h"
+
+#include <limits>
+#include <stdexcept>
+#include <windows.h>
+
+namespace win32 {
+
+namespace {
+
+int checkedLength(std::size_t size)
+{
+    if (size > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        throw std::length_error("text too long for Windows");
+    return static_cast<int>(size);
+}
+
+} // namespace
+
+std::wstring wideText(std::string_view utf8)
+{
+    if (utf8.empty())
+        return {};
+    const int size = checkedLength(utf8.size());
+    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), length);
+    return wide;
+}
+
+std::string utf8Text(std::wstring_view wide)
+{
+    if (wide.empty())
+        return {};
+    const int size = checkedLength(wide.size());
+    const int length
+        = WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), length, nullptr, nullptr);
+    return utf8;
+}
+
+} // namespace win32
