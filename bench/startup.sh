@@ -11,49 +11,23 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
 runs=${2:-15}
-for program in "$build/app/calc" "$build/bench/bare_window"; do
-    [ -x "$program" ] || {
-        echo "missing $program: configure with -DCALC_BENCHMARKS=ON and build" >&2
-        exit 2
-    }
-done
+source bench/startup-common.sh
+require_programs "$build/app/calc" "$build/bench/bare_window"
 
 xvfb-run -a -s "-screen 0 1280x800x24" bash -s -- "$build" "$runs" <<'SESSION'
 set -euo pipefail
 build=$1 runs=$2
-
-# measure PROGRAM: prints the milliseconds from launch to the window mapped, and the resident
-# kilobytes half a second after.
-measure() {
-    local start mapped rss pid
-    start=$(date +%s%N)
-    "$1" 2>/dev/null &
-    pid=$!
-    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
-        kill -0 "$pid" 2>/dev/null || {
-            echo "$1 ended before its window showed" >&2
-            exit 1
-        }
-    done
-    mapped=$(date +%s%N)
-    sleep 0.5
-    rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    echo "$(((mapped - start) / 1000000)) $rss"
-}
-
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+source bench/startup-common.sh
 
 # One run of each to warm the file cache, then alternate so that both see the same machine.
-measure "$build/app/calc" >/dev/null
-measure "$build/bench/bare_window" >/dev/null
+measure pid "$build/app/calc" >/dev/null
+measure pid "$build/bench/bare_window" >/dev/null
 : >/tmp/startup-calc.$$
 : >/tmp/startup-bare.$$
 trap 'rm -f /tmp/startup-calc.$$ /tmp/startup-bare.$$' EXIT
 for ((run = 0; run < runs; ++run)); do
-    measure "$build/app/calc" >>/tmp/startup-calc.$$
-    measure "$build/bench/bare_window" >>/tmp/startup-bare.$$
+    measure pid "$build/app/calc" >>/tmp/startup-calc.$$
+    measure pid "$build/bench/bare_window" >>/tmp/startup-bare.$$
 done
 
 calc_ms=$(cut -d' ' -f1 /tmp/startup-calc.$$ | median)

@@ -16,6 +16,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
 
 foreach(kind EXE SHARED MODULE)
   set(CMAKE_${kind}_LINKER_FLAGS_INIT -static)
+  # The runtime's static libraries bring their debug sections, a megabyte and more.
+  set(CMAKE_${kind}_LINKER_FLAGS_RELEASE_INIT -s)
 endforeach()
 
 if(NOT DEFINED CMAKE_CROSSCOMPILING_EMULATOR)

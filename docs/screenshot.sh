@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the calculator: the real program on a virtual display, with
 # Russian and with English regional settings, two numbers typed and "x" clicked, the pointer left
-# resting on "x" so that its hint shows.
+# resting on "x" so that its hint shows; then the same of calc.exe under Wine, when it is built.
 #
 # Usage: docs/screenshot.sh [calc program, default build/app/calc]
-# Needs the Debian packages xvfb, xauth, xdotool, imagemagick and fonts-dejavu-core.
+#                           [calc.exe, default build-windows-x64/app/calc.exe]
+# Needs the Debian packages xvfb, xauth, xdotool, imagemagick and fonts-liberation2, and for
+# calc.exe wine64, fonts-wine and fonts-liberation.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=$(realpath "${1:-build/app/calc}")
+windows_program=${2:-build-windows-x64/app/calc.exe}
 
 # The window's outer rectangle on the screen, as its layout places it.
 left=455 top=210 width=551 height=325
@@ -37,6 +40,46 @@ import -window root -crop "${width}x${height}+${left}+${top}" +repage -strip "$p
 SESSION
 }
 
+# shoot_windows SEPARATOR FIRST SECOND PNG: calc.exe under Wine, in a Wine prefix of its own beside
+# the program, with the user's decimal separator set in Wine's registry. There is no window manager,
+# so Wine draws the window's frame and title bar itself.
+shoot_windows() {
+    local prefix
+    prefix=$(realpath -m "$(dirname "$windows_program")/../wine-prefix-screenshot")
+    xvfb-run -a -s "-screen 0 1280x800x24" bash -s -- "$(realpath "$windows_program")" "$prefix" \
+        "$1" "$2" "$3" "$4" "$left" "$top" "$width" "$height" <<'SESSION'
+set -euo pipefail
+program=$1 prefix=$2 separator=$3 first=$4 second=$5 png=$6 left=$7 top=$8 width=$9 height=${10}
+# A new prefix would offer to install Wine's .NET and HTML engines, which calc.exe does not use.
+export WINEDLLOVERRIDES="mscoree=;mshtml="
+wine() { cmake/wine-run "$prefix" "$@" </dev/null >/dev/null 2>&1; }
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f
+wine reg add 'HKCU\Control Panel\International' /v sDecimal /d "$separator" /f
+cmake/wine-run "$prefix" "$program" </dev/null >/dev/null 2>&1 &
+trap 'WINEPREFIX="$prefix" /usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
+window=$(xdotool search --sync --onlyvisible --name 'Калькулятор' | head -n 1)
+xdotool windowfocus --sync "$window"
+sleep 0.5
+# The first field has the focus; Tab leads on to the second, then to "x" through the answer
+# field and "--"; Space clicks it.
+xdotool type --delay 40 "$first"
+xdotool key Tab
+xdotool type --delay 40 "$second"
+xdotool key Tab Tab Tab space
+# The pointer rests on "x": its place in the client area, below Wine's title bar.
+xdotool mousemove $((left + 4 + 176 + 28)) $((top + 23 + 160 + 16))
+sleep 1.5
+import -window root -crop "${width}x${height}+${left}+${top}" +repage -strip "$png"
+SESSION
+}
+
 shoot ru_RU.UTF-8 1,5 2,5 docs/screenshot-ru.png
 shoot en_US.UTF-8 1.5 2.5 docs/screenshot-en.png
 echo "docs/screenshot-ru.png docs/screenshot-en.png"
+if [ -f "$windows_program" ]; then
+    shoot_windows , 1,5 2,5 docs/screenshot-windows-ru.png
+    shoot_windows . 1.5 2.5 docs/screenshot-windows-en.png
+    echo "docs/screenshot-windows-ru.png docs/screenshot-windows-en.png"
+else
+    echo "no $windows_program: build it with scripts/build-windows for its screenshots" >&2
+fi

@@ -3,12 +3,12 @@
 #include "app/application_title.h"
 #include "app/regional_settings.h"
 #include "calc/errors.h"
+#include "error_box.h"
 #include "hint_timing.h"
 
 #include <QEvent>
 #include <QFont>
 #include <QIcon>
-#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 #include <string_view>
@@ -24,9 +24,12 @@ TApplication::TApplication(int& argc, char** argv)
     calc::setCurrentDecimalSeparator(app::regionalDecimalSeparator());
     setWindowIcon(QIcon(QStringLiteral(":/calc/icons/calc.png")));
     setStyle(new layer::HintTimingStyle);
-    // The window asks for the font of its layout first; where that is not installed, a scalable
-    // sans with Cyrillic stands in at the same pixel size.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+    // The window asks for the font of its layout first. Where that is not installed, a scalable
+    // sans with Cyrillic stands in at the same pixel size: first the one whose captions run
+    // closest to the layout's widths, then one that is nearly always there. The list is set here,
+    // not left to the system's font configuration, so that the window looks the same everywhere.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+        { QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") });
 }
 
 TApplication::~TApplication() = default;
@@ -58,8 +61,7 @@ void TApplication::HandleException(const std::exception& failure)
     const auto* calculationFailure = dynamic_cast<const calc::Exception*>(&failure);
     const std::string_view message
         = calculationFailure ? calculationFailure->message() : std::string_view(failure.what());
-    QMessageBox box(QMessageBox::Critical, title_,
-        QString::fromStdString(calc::errorBoxText(message)), QMessageBox::Ok, owner);
+    layer::ErrorBox box(title_, QString::fromStdString(calc::errorBoxText(message)), owner);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 

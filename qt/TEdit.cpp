@@ -3,9 +3,28 @@
 #include "TForm.h"
 #include "control_appearance.h"
 
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <algorithm>
 #include <limits>
+
+namespace {
+
+// What a single-line field keeps of a pasted `text`: all of it up to its first line break.
+QString firstLine(const QString& text)
+{
+    const auto lineBreak
+        = std::find_if(text.begin(), text.end(), [](QChar c) { return c == u'\n' || c == u'\r'; });
+    return text.left(lineBreak - text.begin());
+}
+
+} // namespace
 
 TEdit::TEdit(TForm& owner, const ui::ControlLayout& entry)
     : QLineEdit(&owner)
@@ -35,4 +54,63 @@ void TEdit::focusInEvent(QFocusEvent* event)
     const bool backFromMenu = event->reason() == Qt::PopupFocusReason;
     if (!byLeftPress && !backFromMenu)
         selectAll();
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        pasteFirstLine(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button pastes the selection, where the window system has one (X11).
+    if (event->button() == Qt::MiddleButton && !isReadOnly()
+        && QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        pasteFirstLine(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    // The menu's Paste is bound to the toolkit's own paste, which keeps line breaks.
+    for (QAction* action : menu->actions()) {
+        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
+            connect(action, &QAction::triggered, this,
+                [this] { pasteFirstLine(QClipboard::Clipboard); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void TEdit::dropEvent(QDropEvent* event)
+{
+    if (!event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    QMimeData firstLineOnly;
+    firstLineOnly.setText(firstLine(event->mimeData()->text()));
+    QDropEvent trimmed(event->position(), event->possibleActions(), &firstLineOnly,
+        event->buttons(), event->modifiers(), event->type());
+    QLineEdit::dropEvent(&trimmed);
+    event->setDropAction(trimmed.dropAction());
+    event->setAccepted(trimmed.isAccepted());
+}
+
+void TEdit::pasteFirstLine(QClipboard::Mode mode)
+{
+    const QString pasted = QGuiApplication::clipboard()->text(mode);
+    // As the toolkit's own paste: nothing to do for an empty clipboard and no selection.
+    if (!pasted.isEmpty() || hasSelectedText())
+        insert(firstLine(pasted));
 }

@@ -6,19 +6,44 @@
 #include "control_appearance.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QPointF>
+#include <QScreen>
 #include <QWindow>
+
+namespace {
+
+// The point of the toolkit's scaled coordinates that stands nearest to `pixel`, a point in the
+// screen's own pixels. A screen keeps its corner where its pixels put it and scales from there.
+QPoint scaledFromScreenPixels(QPoint pixel, const QScreen* fallback)
+{
+    const QScreen* screen = fallback;
+    for (const QScreen* candidate : QGuiApplication::screens()) {
+        const QRect scaled = candidate->geometry();
+        const QRect inPixels(scaled.topLeft(), scaled.size() * candidate->devicePixelRatio());
+        if (inPixels.contains(pixel)) {
+            screen = candidate;
+            break;
+        }
+    }
+    if (!screen)
+        return pixel;
+    const QPoint corner = screen->geometry().topLeft();
+    return corner + (QPointF(pixel - corner) / screen->devicePixelRatio()).toPoint();
+}
+
+} // namespace
 
 TForm::TForm(const ui::FormLayout& layout)
     : QWidget(nullptr)
-    , outer_(layout.outerRect.left, layout.outerRect.top, layout.outerRect.width,
-          layout.outerRect.height)
+    , outer_(layer::rectOf(layout.outerRect))
 {
     setObjectName(layer::fromUtf8(layout.name));
     setWindowTitle(layer::fromUtf8(layout.caption));
     layer::setOwnColor(*this, QPalette::Window, layer::colorOf(layout.color));
     setAutoFillBackground(true);
     layer::setFont(*this, layout.fontFamily, layout.fontPixelSize);
-    move(outer_.topLeft());
+    move(scaledFromScreenPixels(outer_.topLeft(), screen()));
     resize(outer_.size());
     createControls(layout);
 }
@@ -77,5 +102,5 @@ void TForm::fitOuterGeometry()
         return;
     const QSize frame = frameGeometry().size() - geometry().size();
     resize(outer_.size() - frame);
-    move(outer_.topLeft());
+    move(scaledFromScreenPixels(outer_.topLeft(), screen()));
 }

@@ -12,7 +12,9 @@
 // A top-level window built from its stored layout, with the controls the layout gives it, which
 // it owns. They stand where the layout puts them, anchored to the top-left corner, so that
 // resizing moves and stretches nothing. It is placed by its outer geometry, the frame that the
-// window manager adds included.
+// window manager adds included: its position in the screen's own pixels at any density, its size
+// scaled with the screen's density like its fonts and controls. The frame is only known once the
+// window is first shown, so the size within it is set again then.
 class TForm : public QWidget {
 public:
     // Builds the window from `layout`, hidden: its place, caption, colour and font, then its

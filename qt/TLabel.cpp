@@ -8,6 +8,7 @@
 
 TLabel::TLabel(TForm& owner, const ui::ControlLayout& entry)
     : QLabel(&owner)
+    , layoutSize_(entry.rect.width, entry.rect.height)
 {
     setAutoFillBackground(true);
     layer::placeControl(*this, entry);
@@ -21,13 +22,20 @@ TLabel::TLabel(TForm& owner, const ui::ControlLayout& entry)
 void TLabel::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
-        resize(sizeHint());
+    if (event->type() == QEvent::FontChange && isVisible())
+        fitCaption();
 }
 
 void TLabel::showEvent(QShowEvent* event)
 {
-    // The size follows the caption, which the layout sets after the size.
-    resize(sizeHint());
+    fitCaption();
     QLabel::showEvent(event);
+}
+
+void TLabel::fitCaption()
+{
+    // The layout's size is that of the caption in the layout's own font. A stand-in font that
+    // runs a little narrower or shorter keeps that size; one that needs more room grows the
+    // label, so that the caption is never cut.
+    resize(sizeHint().expandedTo(layoutSize_));
 }

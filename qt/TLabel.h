@@ -3,11 +3,13 @@
 #include "ui/layout.h"
 
 #include <QLabel>
+#include <QSize>
 
 class TForm;
 
 // A caption that paints its whole rectangle in its own colour behind the text, in its own font,
-// and sizes itself to its caption whenever it is shown and whenever its font changes.
+// and sizes itself to its caption whenever it is shown and whenever its font changes: never
+// smaller than the size its layout gave it, never so small that the caption is cut.
 class TLabel : public QLabel {
 public:
     // A label of `owner`, which owns it, placed, captioned and coloured as `entry` says.
@@ -16,4 +18,9 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    void fitCaption();
+
+    QSize layoutSize_;
 };

@@ -14,6 +14,11 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QRect rectOf(ui::Rect rect)
+{
+    return QRect(rect.left, rect.top, rect.width, rect.height);
+}
+
 QColor colorOf(ui::Rgb color)
 {
     return QColor(color.red, color.green, color.blue);
@@ -37,7 +42,7 @@ void setFont(QWidget& control, std::string_view family, int pixels)
 void placeControl(QWidget& control, const ui::ControlLayout& entry)
 {
     control.setObjectName(fromUtf8(entry.name));
-    control.setGeometry(entry.rect.left, entry.rect.top, entry.rect.width, entry.rect.height);
+    control.setGeometry(rectOf(entry.rect));
     setFont(control, entry.fontFamily, entry.fontPixelSize);
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 class QColor;
+class QRect;
 class QString;
 class QWidget;
 
@@ -13,6 +14,9 @@ namespace layer {
 
 // A UTF-8 text of the layout as the toolkit's string.
 QString fromUtf8(std::string_view text);
+
+// The toolkit's rectangle for a rectangle of the layout.
+QRect rectOf(ui::Rect rect);
 
 // The toolkit's colour for a colour of the layout.
 QColor colorOf(ui::Rgb color);

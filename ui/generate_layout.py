@@ -27,6 +27,8 @@ CONTROL_KINDS = {"TLabel": "Label", "TEdit": "Edit", "TButton": "Button"}
 COMMON_CONTROL = {"geometry": "rect", "font": "font", "fontPixelSize": "number"}
 PROPERTIES = {
     "TForm": {
+        # Designer's canvas for the form, which it always writes: kept at the outer size.
+        "geometry": "rect",
         "outerGeometry": "rect",
         "windowTitle": "string",
         "color": "color",
@@ -36,7 +38,7 @@ PROPERTIES = {
     "TLabel": dict(COMMON_CONTROL, text="string", color="color", fontColor="color",
                    buddy="cstring"),
     "TEdit": dict(COMMON_CONTROL, text="string"),
-    "TButton": dict(COMMON_CONTROL, text="string", hint="string", pointer="enum"),
+    "TButton": dict(COMMON_CONTROL, text="string", hint="string", pointer="cursor"),
 }
 REQUIRED = {
     "TForm": ["outerGeometry", "windowTitle", "color", "font", "fontPixelSize"],
@@ -44,7 +46,8 @@ REQUIRED = {
     "TEdit": ["geometry"],
     "TButton": ["geometry"],
 }
-CURSORS = {"TCursor::crDefault", "TCursor::crDrag", "TCursor::crCross"}
+# A cursor is a string naming one of these, since Designer keeps no enumeration of its own.
+CURSORS = {"crDefault", "crDrag", "crCross"}
 # Designer's translation notes on a string change nothing shown.
 STRING_ATTRIBUTES = {"notr", "comment", "extracomment"}
 TOP_LEVEL = {"class", "widget", "customwidgets", "tabstops", "resources", "connections"}
@@ -89,8 +92,9 @@ def no_attributes(element, context, allowed=()):
 
 def read_value(value, form, context):
     """The value of one property, whose single child element must be of form `form`."""
-    if value.tag != form:
-        raise LayoutError(f"{context}: expected a <{form}> value, found <{value.tag}>")
+    tag = "string" if form == "cursor" else form
+    if value.tag != tag:
+        raise LayoutError(f"{context}: expected a <{tag}> value, found <{value.tag}>")
     if form == "rect":
         no_attributes(value, context)
         parts = only_children(value, ["x", "y", "width", "height"], context)
@@ -126,9 +130,8 @@ def read_value(value, form, context):
         if not IDENTIFIER.match(text):
             raise LayoutError(f"{context}: {text!r} is not a control's name")
         return text
-    if form == "enum":
-        no_attributes(value, context)
-        text = (value.text or "").strip()
+    if form == "cursor":
+        text = read_value(value, "string", context).strip()
         if text not in CURSORS:
             raise LayoutError(f"{context}: unknown cursor {text!r}, known: "
                               + ", ".join(sorted(CURSORS)))
@@ -190,6 +193,12 @@ def read_form(path):
     top = widgets[0]
     check_widget_head(top, {"TForm"})
     form = read_properties(top)
+    canvas = form.get("geometry")
+    outer = form["outerGeometry"]
+    if canvas and canvas != (0, 0) + outer[2:]:
+        raise LayoutError(f'{where(top, "geometry")}: Designer\'s canvas {canvas[2]}x{canvas[3]} '
+                          f"at {canvas[0]},{canvas[1]} must stand at 0,0 with the window's outer "
+                          f"size {outer[2]}x{outer[3]} (outerGeometry): set both")
 
     controls = []
     names = set()
@@ -276,7 +285,7 @@ def render(path, top, form, controls, tab_order):
         name = widget.get("name")
         kind = CONTROL_KINDS[widget.get("class")]
         tab = f"{tab_order.index(name)}" if name in tab_order else "std::nullopt"
-        cursor = properties.get("pointer", "TCursor::crDefault")
+        cursor = "TCursor::" + properties.get("pointer", "crDefault")
         lines += [
             "    {",
             f'        .name = "{name}",',

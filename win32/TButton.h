@@ -20,14 +20,9 @@ public:
 
     // The caption, in UTF-8.
     std::string Caption() const { return text(); }
-    void SetCaption(std::string_view utf8) { setText(utf8); }
 
     // The hint shown while the pointer rests on the button.
     void SetHint(std::string_view utf8);
-
-    // The mouse cursor over the button.
-    void SetCursor(TCursor cursor) { cursor_ = cursor; }
-    TCursor Cursor() const noexcept { return cursor_; }
 
 protected:
     void notified(WORD code) override;

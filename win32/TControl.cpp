@@ -32,19 +32,6 @@ TControl::~TControl()
     form_.removeControl(*this);
 }
 
-void TControl::SetBounds(ui::Rect bounds)
-{
-    bounds_ = bounds;
-    place();
-}
-
-void TControl::SetFont(TFontSpec font)
-{
-    font_ = std::move(font);
-    applyFont();
-    place();
-}
-
 void TControl::SetTabOrder(int order)
 {
     tabOrder_ = order;

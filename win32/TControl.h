@@ -12,7 +12,7 @@ class TForm;
 
 // A font as the stored layout gives it: a family asked for first, and a height in pixels at 96
 // pixels per inch.
-struct TFontSpec {
+struct TFontRequest {
     std::wstring family;
     int pixelHeight = 0;
 };
@@ -31,15 +31,10 @@ public:
 
     // The control's name in the stored layout ("Edit1").
     const std::string& Name() const noexcept { return name_; }
-    void SetName(std::string_view name) { name_ = name; }
 
     // Where the control stands in the form's client area, and its size, at 96 pixels per inch;
     // a label keeps the corner and sizes itself to its caption.
-    void SetBounds(ui::Rect bounds);
     ui::Rect Bounds() const noexcept { return bounds_; }
-
-    // The control's own font; until set, the form's.
-    void SetFont(TFontSpec font);
 
     // The control's place in the order of Tab; -1 keeps it out of that order. The form puts its
     // controls in that order when it is built, and again on ApplyTabOrder.
@@ -84,6 +79,6 @@ private:
     ui::Rect bounds_ {};
     std::string name_;
     std::string buddy_;
-    TFontSpec font_;
+    TFontRequest font_;
     int tabOrder_ = -1;
 };

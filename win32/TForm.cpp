@@ -83,8 +83,8 @@ TForm::TForm(const ui::FormLayout& layout)
         throw std::runtime_error("Cannot create the calculator window");
     pixelsPerInch_ = densityOf(Handle());
     font_ = { win32::wideText(layout.fontFamily), layout.fontPixelSize };
-    SetCaption(layout.caption);
-    SetColor(RGB(layout.color.red, layout.color.green, layout.color.blue));
+    setCaption(layout.caption);
+    setColor(RGB(layout.color.red, layout.color.green, layout.color.blue));
     createControls(layout);
     SetOuterBounds(layout.outerRect);
     placeAll();
@@ -120,21 +120,15 @@ void TForm::SetOuterBounds(ui::Rect outer)
         changeDensity(here, nullptr);
 }
 
-void TForm::SetCaption(std::string_view utf8)
+void TForm::setCaption(std::string_view utf8)
 {
     SetWindowTextW(Handle(), win32::wideText(utf8).c_str());
 }
 
-void TForm::SetColor(COLORREF color)
+void TForm::setColor(COLORREF color)
 {
     brush_.reset(CreateSolidBrush(color));
     InvalidateRect(Handle(), nullptr, TRUE);
-}
-
-void TForm::SetFont(TFontSpec font)
-{
-    font_ = std::move(font);
-    placeAll();
 }
 
 int TForm::Scaled(int pixels) const noexcept
@@ -142,11 +136,12 @@ int TForm::Scaled(int pixels) const noexcept
     return MulDiv(pixels, static_cast<int>(pixelsPerInch_), 96);
 }
 
-HFONT TForm::FontFor(const TFontSpec& font)
+HFONT TForm::FontFor(const TFontRequest& font)
 {
-    const TFontSpec& wanted = font.family.empty() ? font_ : font;
+    const TFontRequest& wanted = font.family.empty() ? font_ : font;
     for (const CachedFont& cached : fonts_)
-        if (cached.spec.family == wanted.family && cached.spec.pixelHeight == wanted.pixelHeight)
+        if (cached.request.family == wanted.family
+            && cached.request.pixelHeight == wanted.pixelHeight)
             return cached.font.get();
     const int height = Scaled(wanted.pixelHeight > 0 ? wanted.pixelHeight : 11);
     win32::OwnedFont made(createFont(wanted.family, height));

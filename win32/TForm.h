@@ -44,25 +44,12 @@ public:
     // included; the size scales with the screen's density, the place does not.
     void SetOuterBounds(ui::Rect outer);
 
-    // The window's caption, in UTF-8.
-    void SetCaption(std::string_view utf8);
-
-    // The colour of the client area.
-    void SetColor(COLORREF color);
-
-    // The window's font, which every control without its own shares.
-    void SetFont(TFontSpec font);
-    const TFontSpec& Font() const noexcept { return font_; }
-
-    // The screen's density where the window stands, in pixels per inch (96 is 1:1).
-    UINT PixelsPerInch() const noexcept { return pixelsPerInch_; }
-
     // `pixels` at 96 pixels per inch scaled to the window's density.
     int Scaled(int pixels) const noexcept;
 
     // The font `font` at the window's density (the window's own when its family is empty); the
     // window keeps it while it lives.
-    HFONT FontFor(const TFontSpec& font);
+    HFONT FontFor(const TFontRequest& font);
 
     // Puts the controls that take Tab in the order their TabOrder gives, after every change of
     // that order; the layout calls it once all its controls exist.
@@ -85,7 +72,7 @@ protected:
 private:
     friend class TControl;
     struct CachedFont {
-        TFontSpec spec;
+        TFontRequest request;
         win32::OwnedFont font;
     };
 
@@ -94,6 +81,8 @@ private:
     UINT addControl(TControl& control);
     void removeControl(TControl& control) noexcept;
     TControl* controlOf(HWND window) const noexcept;
+    void setCaption(std::string_view utf8);
+    void setColor(COLORREF color);
     void createControls(const ui::FormLayout& layout);
     void placeAll();
     void changeDensity(UINT pixelsPerInch, const RECT* suggested);
@@ -107,7 +96,7 @@ private:
     std::vector<std::unique_ptr<TControl>> owned_;
     win32::OwnedWindow hints_;
     ui::Rect outer_ {};
-    TFontSpec font_;
+    TFontRequest font_;
     UINT pixelsPerInch_ = 96;
     UINT nextControlId_ = 100;
     HWND lastFocus_ = nullptr;

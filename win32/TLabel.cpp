@@ -22,25 +22,6 @@ TLabel::TLabel(TForm& form, const ui::ControlLayout& entry)
 {
 }
 
-void TLabel::SetCaption(std::string_view utf8)
-{
-    setText(utf8);
-    place();
-}
-
-void TLabel::SetColor(COLORREF color)
-{
-    color_ = color;
-    brush_.reset(CreateSolidBrush(color));
-    InvalidateRect(Handle(), nullptr, TRUE);
-}
-
-void TLabel::SetFontColor(COLORREF color)
-{
-    fontColor_ = color;
-    InvalidateRect(Handle(), nullptr, TRUE);
-}
-
 void TLabel::place()
 {
     const std::wstring caption = win32::wideText(Caption());

@@ -14,13 +14,6 @@ public:
 
     // The caption, in UTF-8.
     std::string Caption() const { return text(); }
-    void SetCaption(std::string_view utf8);
-
-    // The colour of the label's rectangle.
-    void SetColor(COLORREF color);
-
-    // The colour of the caption's text.
-    void SetFontColor(COLORREF color);
 
 protected:
     void place() override;

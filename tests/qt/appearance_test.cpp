@@ -1,6 +1,7 @@
 // The window as a user sees it: where everything stands, its colours and fonts, the hints and
 // cursors of the buttons, and what a screen reader says, each as the stored layout's table has it.
 
+#include "control_appearance.h"
 #include "ui/Unit1_layout.h"
 #include "window_fixture.h"
 
@@ -23,20 +24,9 @@ QWidget* control(const QString& name)
     return Form1->findChild<QWidget*>(name);
 }
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-QRect rectOf(const ui::Rect& rect)
-{
-    return QRect(rect.left, rect.top, rect.width, rect.height);
-}
-
-QColor colorOf(const ui::Rgb& color)
-{
-    return QColor(color.red, color.green, color.blue);
-}
+using layer::colorOf;
+using layer::fromUtf8;
+using layer::rectOf;
 
 // What a screen reader says for a control: a field is named by the label whose buddy it is, a
 // button by its hint.
@@ -81,7 +71,15 @@ class AppearanceTest : public QObject {
 private slots:
     void windowStandsWhereItsLayoutSays()
     {
-        QCOMPARE(Form1->frameGeometry(), rectOf(layout.outerRect));
+        // The position is in the screen's own pixels, at any density; the size scales with it. A
+        // window stands on whole pixels of its scaled coordinates, so at the nearest of them.
+        const QRect outer = rectOf(layout.outerRect);
+        const qreal density = Form1->devicePixelRatio();
+        const QPointF corner = QPointF(Form1->frameGeometry().topLeft()) * density;
+        QVERIFY2(qAbs(corner.x() - outer.x()) <= density / 2
+                && qAbs(corner.y() - outer.y()) <= density / 2,
+            qPrintable(QString("%1,%2").arg(corner.x()).arg(corner.y())));
+        QCOMPARE(Form1->frameGeometry().size(), outer.size());
         QCOMPARE(Form1->windowTitle(), fromUtf8(layout.caption));
         const Qt::WindowFlags flags = Form1->windowFlags();
         QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -92,7 +90,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
-        // Labels keep their corner and size themselves to their captions.
+        // Labels size themselves to their captions, which the stand-in font keeps at these sizes.
         for (const ui::ControlLayout& entry : layout.controls)
             QTest::addRow("%s", qPrintable(fromUtf8(entry.name)))
                 << fromUtf8(entry.name) << rectOf(entry.rect);
@@ -107,7 +105,13 @@ private slots:
         const auto check = [&] {
             if (auto* label = dynamic_cast<TLabel*>(widget)) {
                 QCOMPARE(label->pos(), geometry.topLeft());
-                QCOMPARE(label->size(), label->fontMetrics().size(0, label->text()));
+                const QSize shown = label->size();
+                QVERIFY2(qAbs(shown.width() - geometry.width()) <= 2
+                        && shown.height() == geometry.height(),
+                    qPrintable(QString("%1x%2").arg(shown.width()).arg(shown.height())));
+                // The whole caption shows.
+                const QSize caption = label->fontMetrics().size(0, label->text());
+                QVERIFY(caption.width() <= shown.width() && caption.height() <= shown.height());
             } else {
                 QCOMPARE(widget->geometry(), geometry);
             }
@@ -137,9 +141,9 @@ private slots:
             if (entry.fontColor)
                 QVERIFY(anyPixelOf(window, area, colorOf(*entry.fontColor)));
         }
-        // Where the layout's font is missing, the stand-in has Cyrillic.
+        // Where the layout's font is missing, a stand-in with Cyrillic and much the same widths.
         const QFontInfo shown(Form1->Label1->font());
-        QVERIFY2(shown.family() == "MS Sans Serif" || shown.family() == "DejaVu Sans",
+        QVERIFY2(shown.family() == "MS Sans Serif" || shown.family() == "Liberation Sans",
             qPrintable(shown.family()));
     }
 

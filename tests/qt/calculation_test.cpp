@@ -98,6 +98,30 @@ private slots:
         QCOMPARE(Form1->Edit3->text(), "8");
     }
 
+    // A pasted text keeps what comes before its first line break, as a single-line field does,
+    // so that a number copied with its line's end reads as that number.
+    void pasteKeepsTheFirstLine_data()
+    {
+        QTest::addColumn<QString>("copied");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("CR LF after") << "12\r\n"
+                                     << "12";
+        QTest::newRow("two lines") << "12\n34"
+                                   << "12";
+        QTest::newRow("LF before") << "\n12"
+                                   << "";
+    }
+
+    void pasteKeepsTheFirstLine()
+    {
+        QFETCH(QString, copied);
+        QFETCH(QString, kept);
+        QGuiApplication::clipboard()->setText(copied);
+        typeInto(Form1->Edit1, "");
+        QTest::keyClick(Form1->Edit1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Form1->Edit1->text(), kept);
+    }
+
     // A change of the regional settings takes effect from the next click; the answer already
     // shown keeps its separator.
     void settingsChangeTakesEffectFromTheNextClick()

@@ -4,7 +4,10 @@
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QEvent>
+#include <QPlainTextEdit>
+#include <QScreen>
 #include <QWindow>
 
 using namespace window_test;
@@ -43,7 +46,8 @@ private slots:
         QCOMPARE(box.text, "Floating point division by zero.");
         // The title is the executable's name, cut at its first "." ("error_box_test" here).
         QCOMPARE(box.title, "error_box_test");
-        QCOMPARE(box.icon, QMessageBox::Critical);
+        QVERIFY(box.stopIcon);
+        QVERIFY(box.endInView);
         QCOMPARE(box.buttonCount, 1);
         QVERIFY(box.okButton);
     }
@@ -57,7 +61,7 @@ private slots:
         Form1->installEventFilter(&blocks);
 
         const ErrorBoxSeen box = answerErrorBox([] { click(Form1->Button4); },
-            [&](QMessageBox&) {
+            [&](layer::ErrorBox&) {
                 QCOMPARE(blocks.blocked, 1);
                 // "+" would show 1, and a key would reach the focused field or button.
                 click(Form1->Button1);
@@ -71,6 +75,38 @@ private slots:
         QCOMPARE(blocks.unblocked, 1);
         QCOMPARE(Form1->Edit1->text(), "1");
         QCOMPARE(Form1->Edit3->text(), "before");
+    }
+
+    // A field of thousands of characters is quoted whole, wrapped within the screen, and the box
+    // opens with the end of its message in view.
+    void showsAVeryLongMessageWholeWithinTheScreen()
+    {
+        const QString field = QString(6000, u'1') + "x";
+        QGuiApplication::clipboard()->setText(field);
+        typeInto(Form1->Edit1, "");
+        QTest::keyClick(Form1->Edit1, Qt::Key_V, Qt::ControlModifier);
+        typeInto(Form1->Edit2, "1");
+
+        const ErrorBoxSeen box = answerErrorBox([] { click(Form1->Button1); },
+            [&](layer::ErrorBox& open) {
+                const QRect screen = open.screen()->availableGeometry();
+                QVERIFY2(screen.contains(open.frameGeometry()),
+                    qPrintable(QString("%1,%2 %3x%4 on %5x%6")
+                                   .arg(open.frameGeometry().x())
+                                   .arg(open.frameGeometry().y())
+                                   .arg(open.frameGeometry().width())
+                                   .arg(open.frameGeometry().height())
+                                   .arg(screen.right())
+                                   .arg(screen.bottom())));
+                // Wrapped, with no character lost.
+                const auto* text = open.findChild<QPlainTextEdit*>();
+                QVERIFY(text);
+                QCOMPARE(text->toPlainText().remove(u'\n'), open.Message());
+            });
+
+        QVERIFY(box.shown);
+        QVERIFY(box.endInView);
+        QCOMPARE(box.text, "'" + field + "' is not a valid floating point value.");
     }
 
     void windowIsAsItWasAfterOk()

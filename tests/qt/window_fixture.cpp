@@ -2,11 +2,45 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QEvent>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
 namespace window_test {
+
+namespace {
+
+// Whether `box` shows the style's icon of a critical failure.
+bool showsStopIcon(const QWidget& box)
+{
+    const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    const QImage stop = box.style()
+                            ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box)
+                            .pixmap(size)
+                            .toImage();
+    for (const QLabel* label : box.findChildren<QLabel*>())
+        if (!label->pixmap().isNull() && label->pixmap().toImage() == stop)
+            return true;
+    return false;
+}
+
+// Whether the end of the message that `box` shows stands in its visible part.
+bool showsTheEnd(const QWidget& box)
+{
+    const auto* text = box.findChild<QPlainTextEdit*>();
+    if (!text)
+        return false;
+    QTextCursor end(text->document());
+    end.movePosition(QTextCursor::End);
+    return text->viewport()->rect().contains(text->cursorRect(end));
+}
+
+} // namespace
 
 void click(QWidget* control, QPoint where)
 {
@@ -42,20 +76,22 @@ TButton* buttonCaptioned(const QString& caption)
 }
 
 ErrorBoxSeen answerErrorBox(
-    const std::function<void()>& action, const std::function<void(QMessageBox&)>& whileOpen)
+    const std::function<void()>& action, const std::function<void(layer::ErrorBox&)>& whileOpen)
 {
     ErrorBoxSeen seen;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = dynamic_cast<layer::ErrorBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
         watch.stop();
-        seen = { true, box->windowTitle(), box->text(), box->icon(), box->buttons().size(),
-            box->button(QMessageBox::Ok) != nullptr };
+        auto* buttons = box->findChild<QDialogButtonBox*>();
+        QAbstractButton* ok = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+        seen = { true, box->windowTitle(), box->Message(), showsStopIcon(*box),
+            buttons ? buttons->buttons().size() : 0, ok != nullptr, showsTheEnd(*box) };
         if (whileOpen)
             whileOpen(*box);
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+        if (ok)
             QTest::mouseClick(ok, Qt::LeftButton);
     });
     watch.start(10);

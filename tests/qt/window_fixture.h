@@ -4,9 +4,9 @@
 // with key presses and clicked through the window system's route, which honours a modal box.
 
 #include "TApplication.h"
+#include "error_box.h"
 #include "ui/Unit1.h"
 
-#include <QMessageBox>
 #include <QString>
 #include <QTest>
 #include <functional>
@@ -18,9 +18,10 @@ struct ErrorBoxSeen {
     bool shown = false;
     QString title;
     QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool stopIcon = false; // the style's icon of a critical failure
     qsizetype buttonCount = 0;
     bool okButton = false;
+    bool endInView = false; // the message's last character stands in the box's visible part
 };
 
 // Clicks `control` of the calculator window with the left button, as the window system would.
@@ -37,8 +38,8 @@ TButton* buttonCaptioned(const QString& caption);
 
 // Runs `action`, answering the error box it opens with OK; `whileOpen` runs first, with the box
 // up. What the box showed, or shown false when none opened.
-ErrorBoxSeen answerErrorBox(
-    const std::function<void()>& action, const std::function<void(QMessageBox&)>& whileOpen = {});
+ErrorBoxSeen answerErrorBox(const std::function<void()>& action,
+    const std::function<void(layer::ErrorBox&)>& whileOpen = {});
 
 // Sets LC_ALL as a user would change the regional settings, and lets the toolkit report the change.
 void changeRegionalSettings(const char* locale);

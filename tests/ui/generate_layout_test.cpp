@@ -17,7 +17,8 @@ const std::string acceptedForm = R"(<?xml version="1.0" encoding="UTF-8"?>
 <ui version="4.0">
  <class>TForm9</class>
  <widget class="TForm" name="TForm9">
-  <property name="outerGeometry"><rect><x>1</x><y>2</y><width>300</width><height>200</height></rect></property>
+  <property name="geometry"><rect><x>0</x><y>0</y><width>300</width><height>200</height></rect></property>
+  <property name="outerGeometry" stdset="0"><rect><x>1</x><y>2</y><width>300</width><height>200</height></rect></property>
   <property name="color"><color alpha="255"><red>1</red><green>2</green><blue>3</blue></color></property>
   <property name="font"><font><family>Sans</family></font></property>
   <property name="fontPixelSize"><number>11</number></property>
@@ -33,7 +34,7 @@ const std::string acceptedForm = R"(<?xml version="1.0" encoding="UTF-8"?>
   </widget>
   <widget class="TButton" name="Button1">
    <property name="geometry"><rect><x>24</x><y>160</y><width>49</width><height>33</height></rect></property>
-   <property name="pointer"><enum>TCursor::crDrag</enum></property>
+   <property name="pointer" stdset="0"><string>crDrag</string></property>
    <property name="hint"><string notr="true">Сложение</string></property>
    <property name="text"><string>+</string></property>
   </widget>
@@ -117,8 +118,16 @@ TEST(GenerateLayoutTest, RefusesWhatTheLayersDoNotKnow)
             { "\"TForm9\"", "\"color\"" } },
         { "value of another form", "<number>11</number>", "<string>11</string>",
             { "\"TForm9\"", "\"fontPixelSize\"" } },
-        { "unknown cursor", "TCursor::crDrag", "TCursor::crHourGlass",
+        { "unknown cursor", ">crDrag<", ">crHourGlass<",
             { "\"Button1\"", "\"pointer\"", "crHourGlass" } },
+        { "cursor as an enumeration, which Designer drops", "<string>crDrag</string>",
+            "<enum>TCursor::crDrag</enum>", { "\"Button1\"", "\"pointer\"" } },
+        { "Designer's canvas resized alone",
+            "<width>300</width><height>200</height></rect>"
+            "</property>\n  <property name=\"outerGeometry\"",
+            "<width>320</width><height>200</height></rect></property>\n  <property "
+            "name=\"outerGeometry\"",
+            { "\"TForm9\"", "\"geometry\"", "320x200" } },
         { "font with more than a family", "<family>Sans</family>",
             "<family>Sans</family><bold>true</bold>", { "\"TForm9\"", "\"font\"", "bold" } },
         { "property given twice", R"(<property name="text"><string>+</string></property>)",

@@ -218,7 +218,10 @@ TEST(AppearanceTest, FontsAreThoseOfTheLayoutWithCyrillic)
     for (const auto& control : Form.controls) {
         SCOPED_TRACE(std::string(control.name));
         const HWND window = Form1->ControlNamed(control.name)->Handle();
-        EXPECT_EQ(fontOf(window).lfFaceName, win32::wideText(control.fontFamily));
+        // The layout's font is asked first; where it has no Cyrillic, Windows' TrueType sans.
+        const std::wstring face = fontOf(window).lfFaceName;
+        EXPECT_TRUE(face == win32::wideText(control.fontFamily) || face == L"Microsoft Sans Serif")
+            << win32::utf8Text(face);
         const win32::WindowDc dc(window);
         const win32::SelectedObject font(
             dc.get(), reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));

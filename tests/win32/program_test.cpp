@@ -32,31 +32,34 @@ Started start(const std::wstring& program, WORD show)
     return { win32::OwnedKernelHandle(started.hProcess), started.dwProcessId };
 }
 
+struct WindowSearch {
+    DWORD id;
+    const wchar_t* className;
+    HWND found;
+};
+
+BOOL CALLBACK keepWindowSought(HWND window, LPARAM data)
+{
+    auto& wanted = *reinterpret_cast<WindowSearch*>(data);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    wchar_t name[32] {};
+    GetClassNameW(window, name, 32);
+    if (owner == wanted.id && std::wstring_view(name) == wanted.className
+        && IsWindowVisible(window)) {
+        wanted.found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 // The first visible top-level window of class `className` of process `id`, waited for.
 HWND windowOf(DWORD id, const wchar_t* className)
 {
-    struct Search {
-        DWORD id;
-        const wchar_t* className;
-        HWND found;
-    } search { id, className, nullptr };
+    WindowSearch search { id, className, nullptr };
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!search.found && std::chrono::steady_clock::now() < end) {
-        EnumWindows(
-            [](HWND window, LPARAM data) -> BOOL {
-                auto& wanted = *reinterpret_cast<Search*>(data);
-                DWORD owner = 0;
-                GetWindowThreadProcessId(window, &owner);
-                wchar_t name[32] {};
-                GetClassNameW(window, name, 32);
-                if (owner == wanted.id && std::wstring_view(name) == wanted.className
-                    && IsWindowVisible(window)) {
-                    wanted.found = window;
-                    return FALSE;
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&search));
+        EnumWindows(keepWindowSought, reinterpret_cast<LPARAM>(&search));
         if (!search.found)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }

@@ -50,22 +50,22 @@ INPUT mouseInput(DWORD flags, POINT point = {})
     return input;
 }
 
+BOOL CALLBACK keepErrorBox(HWND window, LPARAM found)
+{
+    wchar_t className[16] {};
+    GetClassNameW(window, className, 16);
+    if (std::wstring_view(className) == L"#32770" && IsWindowVisible(window)) {
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 // The thread's error box, if one is up.
 HWND openErrorBox()
 {
     HWND found = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM result) -> BOOL {
-            wchar_t className[16] {};
-            GetClassNameW(window, className, 16);
-            if (std::wstring_view(className) == L"#32770" && IsWindowVisible(window)) {
-                *reinterpret_cast<HWND*>(result) = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
+    EnumThreadWindows(GetCurrentThreadId(), keepErrorBox, reinterpret_cast<LPARAM>(&found));
     return found;
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QPlainTextEdit;
+class QShowEvent;
+class QWidget;
+
+namespace layer {
+
+// The modal error box of a failure: the stop icon, the message and one OK button, captioned with
+// the application's title. The message shows whole however long it is, wrapped to fit within the
+// screen; where it is taller than the screen it scrolls, and the box opens at its end, where the
+// message says what was wrong.
+class ErrorBox final : public QDialog {
+public:
+    // Builds the box for `message` over `owner` (or over no window), hidden.
+    ErrorBox(const QString& title, const QString& message, QWidget* owner);
+
+    // The message as given.
+    const QString& Message() const noexcept { return message_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QString message_;
+    QPlainTextEdit* text_;
+};
+
+} // namespace layer
