@@ -1,0 +1,63 @@
+# Shared by the package checks: reporting, and the golden table run through an installed calc-eval.
+
+# Says what is wrong and ends the check with status 1.
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+pass() {
+    echo "ok: $*"
+}
+
+source_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+golden_table="$source_root/tests/data/edge_cases.tsv"
+
+# The version that project() gives the build.
+project_version() {
+    grep -oP '^project\(\S+ VERSION \K[0-9.]+' "$source_root/CMakeLists.txt"
+}
+
+wine=/usr/lib/wine/wine64
+
+# Makes a fresh 64-bit Wine prefix in the folder $1 and starts its server, which stays for a minute
+# after the last program so that each run does not wait for it; stop_wine ends it.
+start_wine() {
+    export WINEPREFIX="$1" WINEARCH=win64 WINEDEBUG=-all
+    rm -rf "$WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    /usr/lib/wine/wineserver -p60 </dev/null >/dev/null 2>&1
+    "$wine" wineboot -i </dev/null >/dev/null 2>&1 || fail "wineboot could not make the prefix $1"
+}
+
+stop_wine() {
+    /usr/lib/wine/wineserver -k </dev/null >/dev/null 2>&1 || true
+}
+
+# Waits up to $1 seconds for the path $2 to disappear.
+wait_until_gone() {
+    local tries=$(($1 * 4))
+    while [ -e "$2" ] && [ "$tries" -gt 0 ]; do
+        sleep 0.25
+        tries=$((tries - 1))
+    done
+    [ ! -e "$2" ]
+}
+
+# Runs the golden table through a calc-eval, one process per decimal separator, and fails on the
+# first answer that differs. Arguments: the command that runs calc-eval (its --separator follows).
+check_golden_table() {
+    local separator expected actual
+    for separator in . ,; do
+        expected=$(awk -F '\t' -v s="$separator" '!/^#/ && $1 == s { print $5 }' "$golden_table")
+        # Windows programs may end their lines with CR LF.
+        actual=$(awk -F '\t' -v OFS='\t' -v s="$separator" '!/^#/ && $1 == s { print $2, $3, $4 }' \
+            "$golden_table" | "$@" --separator "$separator" | tr -d '\r')
+        [ -n "$expected" ] || fail "no rows with the separator '$separator' in $golden_table"
+        if [ "$actual" != "$expected" ]; then
+            diff <(echo "$expected") <(echo "$actual") >&2 || true
+            fail "$* --separator $separator: answers differ from the golden table (< expected, > got)"
+        fi
+    done
+    pass "$* answers the golden table with '.' and ','"
+}
