@@ -71,7 +71,6 @@ public:
     }
 
     int point() const noexcept { return point_; }
-    bool isZero() const noexcept { return count_ == 0; }
     int digit(int index) const noexcept
     {
         return index < count_ ? digits_[static_cast<std::size_t>(index)] : 0;
