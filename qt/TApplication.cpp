@@ -4,8 +4,10 @@
 #include "app/regional_settings.h"
 #include "calc/errors.h"
 #include "error_box.h"
+#include "error_box_accessible.h"
 #include "hint_timing.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFont>
 #include <QIcon>
@@ -24,6 +26,7 @@ TApplication::TApplication(int& argc, char** argv)
     calc::setCurrentDecimalSeparator(app::regionalDecimalSeparator());
     setWindowIcon(QIcon(QStringLiteral(":/calc/icons/calc.png")));
     setStyle(new layer::HintTimingStyle);
+    QAccessible::installFactory(layer::accessibleErrorBoxPart);
     // The window asks for the font of its layout first. Where that is not installed, a scalable
     // sans with Cyrillic stands in at the same pixel size: first the one whose captions run
     // closest to the layout's widths, then one that is nearly always there. The list is set here,

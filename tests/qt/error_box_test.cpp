@@ -3,6 +3,7 @@
 
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
@@ -30,6 +31,27 @@ protected:
         return false;
     }
 };
+
+// The names of the labels within `part`, as a screen reader reads them.
+QStringList labelsWithin(QAccessibleInterface* part)
+{
+    QStringList labels;
+    for (int i = 0; i < part->childCount(); ++i) {
+        QAccessibleInterface* child = part->child(i);
+        if (child->role() == QAccessible::StaticText)
+            labels << child->text(QAccessible::Name);
+        labels << labelsWithin(child);
+    }
+    return labels;
+}
+
+// Puts `text` into `field` as a paste would, however long it is.
+void pasteInto(TEdit* field, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    typeInto(field, "");
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+}
 
 } // namespace
 
@@ -82,9 +104,7 @@ private slots:
     void showsAVeryLongMessageWholeWithinTheScreen()
     {
         const QString field = QString(6000, u'1') + "x";
-        QGuiApplication::clipboard()->setText(field);
-        typeInto(Form1->Edit1, "");
-        QTest::keyClick(Form1->Edit1, Qt::Key_V, Qt::ControlModifier);
+        pasteInto(Form1->Edit1, field);
         typeInto(Form1->Edit2, "1");
 
         const ErrorBoxSeen box = answerErrorBox([] { click(Form1->Button1); },
@@ -106,6 +126,35 @@ private slots:
 
         QVERIFY(box.shown);
         QVERIFY(box.endInView);
+        QCOMPARE(box.text, "'" + field + "' is not a valid floating point value.");
+    }
+
+    // A screen reader announces the box as an alert and reads its message whole, as written: not
+    // broken into the lines the box shows.
+    void isAnAlertWhoseMessageReadsAsALabel_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("a short message") << "abc";
+        QTest::newRow("a message of many lines") << QString(6000, u'1') + "x";
+    }
+
+    void isAnAlertWhoseMessageReadsAsALabel()
+    {
+        QFETCH(QString, field);
+        pasteInto(Form1->Edit1, field);
+        typeInto(Form1->Edit2, "1");
+
+        const ErrorBoxSeen box = answerErrorBox([] { click(Form1->Button1); },
+            [](layer::ErrorBox& open) {
+                QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(&open);
+                QVERIFY(alert);
+                QCOMPARE(alert->role(), QAccessible::AlertMessage);
+                QCOMPARE(alert->text(QAccessible::Name), "error_box_test");
+                QCOMPARE(alert->text(QAccessible::Value), open.Message());
+                QCOMPARE(labelsWithin(alert), QStringList { open.Message() });
+            });
+
+        QVERIFY(box.shown);
         QCOMPARE(box.text, "'" + field + "' is not a valid floating point value.");
     }
 
