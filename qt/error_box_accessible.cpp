@@ -9,39 +9,29 @@ namespace layer {
 
 namespace {
 
-// The box: an alert, named with its caption, its value the message, as the toolkit's message box.
-class AccessibleErrorBox final : public QAccessibleWidget {
+// A part of the box that gives the box's message as one of its texts: the box itself as its value,
+// an alert, as the toolkit's message box does; the message view as its name, a label. The message
+// is the one given, not the view's lines with the breaks the box made, nor rebuilt from the view's
+// document; it is shared, not copied, so that a screen reader's question about a message of a
+// million characters costs no more than passing it on.
+class AccessibleMessagePart final : public QAccessibleWidget {
 public:
-    explicit AccessibleErrorBox(ErrorBox* box)
-        : QAccessibleWidget(box, QAccessible::AlertMessage)
+    AccessibleMessagePart(
+        QWidget* part, QAccessible::Role role, const ErrorBox& box, QAccessible::Text messageAs)
+        : QAccessibleWidget(part, role)
+        , message_(box.Message())
+        , messageAs_(messageAs)
     {
     }
 
     QString text(QAccessible::Text kind) const override
     {
-        if (kind == QAccessible::Value)
-            return static_cast<const ErrorBox*>(widget())->Message();
-        return QAccessibleWidget::text(kind);
-    }
-};
-
-// The box's message view: a label whose name is the message as given, not the text view's lines
-// with the breaks the box made, and not rebuilt from the view's document. The message is shared,
-// not copied, so a screen reader's question about a message of a million characters costs no
-// more than passing it on.
-class AccessibleMessage final : public QAccessibleWidget {
-public:
-    explicit AccessibleMessage(QPlainTextEdit* view)
-        : QAccessibleWidget(view, QAccessible::StaticText)
-    {
+        return kind == messageAs_ ? message_ : QAccessibleWidget::text(kind);
     }
 
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Name)
-            return static_cast<const ErrorBox*>(widget()->parentWidget())->Message();
-        return QAccessibleWidget::text(kind);
-    }
+private:
+    QString message_; // the box's own, which never changes; held here so as not to outlive it
+    QAccessible::Text messageAs_;
 };
 
 } // namespace
@@ -51,11 +41,13 @@ QAccessibleInterface* accessibleErrorBoxPart(const QString& className, QObject* 
     // Asked for every class of every object that a screen reader meets: decided by name first.
     if (className == QLatin1String("QDialog")) {
         if (auto* box = dynamic_cast<ErrorBox*>(object))
-            return new AccessibleErrorBox(box);
+            return new AccessibleMessagePart(
+                box, QAccessible::AlertMessage, *box, QAccessible::Value);
     } else if (className == QLatin1String("QPlainTextEdit")) {
         auto* view = static_cast<QPlainTextEdit*>(object);
-        if (dynamic_cast<ErrorBox*>(view->parentWidget()))
-            return new AccessibleMessage(view);
+        if (auto* box = dynamic_cast<ErrorBox*>(view->parentWidget()))
+            return new AccessibleMessagePart(
+                view, QAccessible::StaticText, *box, QAccessible::Name);
     }
     return nullptr;
 }
