@@ -25,6 +25,9 @@ TApplication::TApplication(int& argc, char** argv)
     release();
     calc::setCurrentDecimalSeparator(app::regionalDecimalSeparator());
     setWindowIcon(QIcon(QStringLiteral(":/calc/icons/calc.png")));
+    // The desktop entry is named by the calculator's id, not by the program; with it the desktop
+    // shows the window under the entry's name and icon.
+    setDesktopFileName(QStringLiteral(CALC_APP_ID));
     setStyle(new layer::HintTimingStyle);
     QAccessible::installFactory(layer::accessibleErrorBoxPart);
     // The window asks for the font of its layout first. Where that is not installed, a scalable
