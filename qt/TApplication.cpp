@@ -29,6 +29,7 @@ TApplication::TApplication(int& argc, char** argv)
     // shows the window under the entry's name and icon.
     setDesktopFileName(QStringLiteral(CALC_APP_ID));
     setStyle(new layer::HintTimingStyle);
+    // A screen reader meets the error box as the toolkit's own message box: an alert.
     QAccessible::installFactory(layer::accessibleErrorBoxPart);
     // The window asks for the font of its layout first. Where that is not installed, a scalable
     // sans with Cyrillic stands in at the same pixel size: first the one whose captions run
