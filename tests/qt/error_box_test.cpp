@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QWindow>
+#include <utility>
 
 using namespace window_test;
 
@@ -32,14 +33,14 @@ protected:
     }
 };
 
-// The names of the labels within `part`, as a screen reader reads them.
-QStringList labelsWithin(QAccessibleInterface* part)
+// The labels within `part`, as a screen reader finds them.
+QList<QAccessibleInterface*> labelsWithin(QAccessibleInterface* part)
 {
-    QStringList labels;
+    QList<QAccessibleInterface*> labels;
     for (int i = 0; i < part->childCount(); ++i) {
         QAccessibleInterface* child = part->child(i);
         if (child->role() == QAccessible::StaticText)
-            labels << child->text(QAccessible::Name);
+            labels << child;
         labels << labelsWithin(child);
     }
     return labels;
@@ -151,7 +152,25 @@ private slots:
                 QCOMPARE(alert->role(), QAccessible::AlertMessage);
                 QCOMPARE(alert->text(QAccessible::Name), "error_box_test");
                 QCOMPARE(alert->text(QAccessible::Value), open.Message());
-                QCOMPARE(labelsWithin(alert), QStringList { open.Message() });
+                const QList<QAccessibleInterface*> labels = labelsWithin(alert);
+                QCOMPARE(labels.size(), 1);
+                QCOMPARE(labels[0]->text(QAccessible::Name), open.Message());
+
+                // Read as text too, at offsets in the message as written: the end of the
+                // message selected through it is the end the box selects, past every break the
+                // box made.
+                QAccessibleTextInterface* text = labels[0]->textInterface();
+                QVERIFY(text);
+                const int length = int(open.Message().size());
+                QCOMPARE(text->characterCount(), length);
+                QCOMPARE(text->text(0, length), open.Message());
+                text->setSelection(0, length - 6, length);
+                QCOMPARE(open.findChild<QPlainTextEdit*>()->textCursor().selectedText(), "value.");
+                int start = 0;
+                int end = 0;
+                text->selection(0, &start, &end);
+                QCOMPARE(std::pair(start, end), std::pair(length - 6, length));
+                QCOMPARE(text->cursorPosition(), length);
             });
 
         QVERIFY(box.shown);
