@@ -9,6 +9,18 @@ set(CMAKE_C_COMPILER clang)
 set(CMAKE_C_COMPILER_TARGET aarch64-linux-gnu)
 set(CMAKE_CXX_COMPILER clang++)
 set(CMAKE_CXX_COMPILER_TARGET aarch64-linux-gnu)
+# The binary tools of the same binutils, so that the build needs no LLVM tools beside clang.
+foreach(tool ar ranlib strip objcopy objdump nm readelf)
+  string(TOUPPER ${tool} variable)
+  set(CMAKE_${variable} /usr/bin/aarch64-linux-gnu-${tool} CACHE FILEPATH "")
+endforeach()
+
+# Qt for arm64 is Debian's (qt6-base-dev:arm64, multiarch); its build tools, moc and rcc, are the
+# ones of the machine that builds.
+if(NOT DEFINED QT_HOST_PATH)
+  set(QT_HOST_PATH /usr)
+  set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${CMAKE_HOST_SYSTEM_PROCESSOR}-linux-gnu/cmake)
+endif()
 
 # The programs run here under qemu's user-mode emulation. It needs no root of its own: the
 # programs' loader and libraries are Debian's arm64 packages (libc6:arm64, libstdc++6:arm64,
