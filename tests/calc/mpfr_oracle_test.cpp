@@ -167,7 +167,7 @@ class MpfrOracleTest : public testing::TestWithParam<Pairs> { };
 
 TEST_P(MpfrOracleTest, GivesTheSameBitsAsTheProcessor)
 {
-    std::mt19937_64 random(16'12'2026 + static_cast<int>(GetParam()));
+    std::mt19937_64 random(16122026u + static_cast<unsigned>(GetParam()));
     const calc::ExtendedPrecisionScope fullPrecision;
     for (int i = 0; i < pairsOfEachKind; ++i) {
         const auto [a, b] = pairOf(GetParam(), i, random);
