@@ -1,6 +1,7 @@
 // Click-to-box time of the error box on Windows: the calculator window with a first field that is
-// not a number, a click on "+", and the time until the box is shown and drawn, when its modal
-// loop first finds nothing left to do. Runs each field length given (default: a short field and
+// not a number, a click on "+", and the time until the box is shown and drawn. The box is looked
+// for on a timer, whose turn comes once every input and paint is handled, every 10 ms or so
+// under Wine. Runs each field length given (default: a short field and
 // one of a million characters) the given number of times and prints the median and the slowest
 // run of each, in milliseconds.
 //
@@ -15,10 +16,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <commctrl.h>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -31,28 +32,42 @@ struct ClickToBox {
     Clock::time_point clicked;
     double drawnMs = -1;
 };
+ClickToBox* current = nullptr;
 
-// Sees the box's first idle moment from its owner, the calculator window, and answers the box.
-LRESULT CALLBACK watchOwner(
-    HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) noexcept
+BOOL CALLBACK keepBox(HWND window, LPARAM found)
 {
-    auto& run = *reinterpret_cast<ClickToBox*>(data);
-    if (message == WM_ENTERIDLE && wParam == MSGF_DIALOGBOX && run.drawnMs < 0) {
-        const auto box = reinterpret_cast<HWND>(lParam);
-        RedrawWindow(box, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-        run.drawnMs = std::chrono::duration<double, std::milli>(Clock::now() - run.clicked).count();
-        PostMessageW(box, WM_COMMAND, IDOK, 0);
-    }
-    return DefSubclassProc(window, message, wParam, lParam);
+    wchar_t className[8] {};
+    GetClassNameW(window, className, 8);
+    if (std::wstring_view(className) != L"#32770" || !IsWindowVisible(window))
+        return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+// Looks for the box whenever its modal loop has nothing left to do: a timer's turn comes after
+// every input and every paint. Once the box is up, finishes drawing it and answers it.
+void CALLBACK lookForBox(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    HWND box = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), keepBox, reinterpret_cast<LPARAM>(&box));
+    if (!box || !current)
+        return;
+    KillTimer(nullptr, timer);
+    RedrawWindow(box, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    current->drawnMs
+        = std::chrono::duration<double, std::milli>(Clock::now() - current->clicked).count();
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
 }
 
 double clickToBox()
 {
     ClickToBox run;
-    SetWindowSubclass(Form1->Handle(), watchOwner, 1, reinterpret_cast<DWORD_PTR>(&run));
+    current = &run;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 1, lookForBox);
     run.clicked = Clock::now();
     SendMessageW(Form1->Button1->Handle(), BM_CLICK, 0, 0);
-    RemoveWindowSubclass(Form1->Handle(), watchOwner, 1);
+    KillTimer(nullptr, timer);
+    current = nullptr;
     return run.drawnMs;
 }
 
@@ -91,6 +106,7 @@ int main(int argc, char* argv[])
             times.push_back(clickToBox());
         std::sort(times.begin(), times.end());
         std::printf("%12ld  %10.1f  %11.1f\n", length, times[times.size() / 2], times.back());
+        std::fflush(stdout);
     }
     return 0;
 }
