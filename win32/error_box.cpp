@@ -220,8 +220,8 @@ private:
         return window;
     }
 
-    // Makes the controls where they stand, in the order of Tab (OK first), and places the box
-    // in the middle of the screen, within it.
+    // Makes the controls where they stand, OK the one that takes the focus, so that Enter and
+    // Space always press it, and places the box in the middle of the screen, within it.
     void build(HWND dialog) noexcept
     {
         const Metrics& m = metrics_;
@@ -249,7 +249,7 @@ private:
                 { buttonLeft, buttonTop, buttonLeft + m.buttonWidth, buttonTop + m.buttonHeight });
         if (scrollBar) {
             const int left = textLeft + textWidth;
-            scrollBar_ = child(dialog, L"SCROLLBAR", nullptr, SBS_VERT | WS_TABSTOP, scrollBarId,
+            scrollBar_ = child(dialog, L"SCROLLBAR", nullptr, SBS_VERT, scrollBarId,
                 { left, textTop, left + scrollBar, textTop + textHeight });
             SCROLLINFO range { sizeof range, SIF_ALL, 0, static_cast<int>(lines_.size()) - 1,
                 static_cast<UINT>(visibleLines_), top_, 0 };
