@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace layer {
@@ -20,12 +21,11 @@ constexpr int iconId = 0x14;
 constexpr int textId = 0xFFFF;
 constexpr int scrollBarId = 0x100;
 
-// One line of a message broken to fit a width: where it starts in the message, how many
-// characters it shows and how wide it is in pixels.
+// One line of a message broken to fit a width: where it starts in the message and how many
+// characters it shows.
 struct Line {
     std::size_t start = 0;
     std::size_t length = 0;
-    int width = 0;
 };
 
 struct BrokenText {
@@ -80,9 +80,9 @@ bool isMark(wchar_t character)
 BrokenText breakIntoLines(std::wstring_view text, int width, CharacterWidths& widths)
 {
     BrokenText broken;
-    const auto endLine = [&](std::size_t start, std::size_t end, int lineWidth) {
-        broken.lines.push_back({ start, end - start, lineWidth });
-        broken.widest = std::max(broken.widest, std::min(lineWidth, width));
+    const auto endLine = [&](std::size_t from, std::size_t to, int pixels) {
+        broken.lines.push_back({ from, to - from });
+        broken.widest = std::max(broken.widest, std::min(pixels, width));
     };
     constexpr auto none = std::wstring_view::npos;
     std::size_t lineStart = 0;
@@ -165,12 +165,15 @@ public:
         top_ = lastTop();
     }
 
-    // Shows the box over `owner` until it is answered.
+    // Shows the box over `owner` until it is answered; where Windows cannot make it, the
+    // standard message box shows the message as well as it can.
     void Run(HWND owner)
     {
         EmptyDialogTemplate dialog;
-        DialogBoxIndirectParamW(GetModuleHandleW(nullptr), &dialog.header, owner, procedure,
-            reinterpret_cast<LPARAM>(this));
+        if (DialogBoxIndirectParamW(GetModuleHandleW(nullptr), &dialog.header, owner, procedure,
+                reinterpret_cast<LPARAM>(this))
+            == -1)
+            MessageBoxW(owner, message_.c_str(), title_.c_str(), MB_ICONERROR | MB_OK);
     }
 
 private:
