@@ -16,8 +16,6 @@
 
 namespace {
 
-using calc::Extended;
-
 // What users type: small integers, decimals, long answers typed back, exponents.
 constexpr std::array<const char*, 12> typedTexts
     = { "2", "-153", "2.5", "0.1", "1024.75", "0.333333333333333", "-153.00025996220654",
@@ -81,7 +79,7 @@ void BM_DisplayBaselineSnprintf(benchmark::State& state)
     std::array<char, 64> text {};
     for (auto _ : state)
         for (const double answer : answers) {
-            std::snprintf(text.data(), text.size(), "%.15Lg", static_cast<Extended>(answer));
+            std::snprintf(text.data(), text.size(), "%.15Lg", static_cast<long double>(answer));
             benchmark::DoNotOptimize(text.data());
         }
     countItems(state, answers.size());
@@ -105,9 +103,9 @@ void BM_OperationBaselineCLibrary(benchmark::State& state)
         for (const Operands& o : operations) {
             const auto first = static_cast<double>(std::strtold(o.first, nullptr));
             const auto second = static_cast<double>(std::strtold(o.second, nullptr));
-            const Extended a = first;
-            const Extended b = second;
-            Extended result = 0;
+            const long double a = first;
+            const long double b = second;
+            long double result = 0;
             switch (o.operation) {
             case calc::Operation::Add:
                 result = a + b;
@@ -123,7 +121,7 @@ void BM_OperationBaselineCLibrary(benchmark::State& state)
                 break;
             }
             std::snprintf(text.data(), text.size(), "%.15Lg",
-                static_cast<Extended>(static_cast<double>(result)));
+                static_cast<long double>(static_cast<double>(result)));
             benchmark::DoNotOptimize(text.data());
         }
     countItems(state, operations.size());

@@ -4,12 +4,13 @@
 
 namespace calc {
 
-#if defined(__GLIBCXX__) && defined(__GLIBC__)
+#if defined(__GLIBCXX__) && defined(__GLIBC__) && !defined(CALC_EXTENDED_MPFR)
 
 // libstdc++ on the GNU C library reads long double through the C library's exact conversion, at
 // the full extended precision and range, and about ten times faster than roundToExtended on
 // typical long texts. (With MinGW-w64, the same libstdc++ reads long double at double precision
-// and range; elsewhere nothing has been shown exact.)
+// and range; elsewhere nothing has been shown exact, and where MPFR computes Extended, long double
+// is another format.)
 Range digitsToExtended(std::string& digits, std::int64_t exponent, Extended& magnitude)
 {
     const std::size_t significantDigits = digits.size();

@@ -2,23 +2,23 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstring>
 #include <limits>
 
 namespace calc {
 namespace {
 
-constexpr int significandBits = std::numeric_limits<Extended>::digits;
-// The binary exponents of the largest and of the smallest normal Extended, as 1.f × 2^e.
-constexpr int largestExponent = std::numeric_limits<Extended>::max_exponent - 1;
-constexpr int smallestNormalExponent = std::numeric_limits<Extended>::min_exponent - 1;
+// The significand is worked on as one std::uint64_t.
+constexpr int significandBits = X87Format::significandBits;
+static_assert(significandBits == 64);
+constexpr int largestExponent = X87Format::largestExponent;
+constexpr int smallestNormalExponent = X87Format::smallestNormalExponent;
 
 // With the value written 0.d1 d2 … × 10^point: above this point it exceeds the extended range
 // whatever its digits; below this one it lies under half the smallest subnormal.
-constexpr std::int64_t largestPoint = std::numeric_limits<Extended>::max_exponent10 + 1;
+constexpr std::int64_t largestPoint = X87Format::largestDecimalExponent + 1;
 constexpr std::int64_t smallestPoint
-    = std::numeric_limits<Extended>::min_exponent10 - std::numeric_limits<Extended>::digits10 - 2;
+    = X87Format::smallestNormalDecimalExponent - X87Format::decimalDigits - 2;
 
 // The digits a working number keeps. Every Extended, the smallest subnormal included (2^-16445 has
 // 11,494 significant digits), and every point halfway between two neighbouring ones has fewer, so
@@ -237,10 +237,7 @@ Range roundToExtended(std::string_view digits, std::int64_t exponent, Extended& 
     number.shift(significandBits);
     std::uint64_t significand = number.integerPart();
     if (number.roundsUpAt(number.point())) {
-        constexpr std::uint64_t largestSignificand = significandBits == 64
-            ? std::numeric_limits<std::uint64_t>::max()
-            : (std::uint64_t { 1 } << (significandBits % 64)) - 1;
-        if (significand == largestSignificand) {
+        if (significand == std::numeric_limits<std::uint64_t>::max()) {
             // Rounding carried into a new bit: the next power of two.
             significand = std::uint64_t { 1 } << (significandBits - 1);
             if (++binary > largestExponent)
@@ -249,17 +246,16 @@ Range roundToExtended(std::string_view digits, std::int64_t exponent, Extended& 
             ++significand;
         }
     }
-    magnitude = std::ldexp(static_cast<Extended>(significand), binary - (significandBits - 1));
+    magnitude = withExponent(significand, binary - (significandBits - 1));
     return Range::Within;
 }
 
 int leadingDigits(Extended magnitude, std::span<char> digits) noexcept
 {
-    int binary = 0;
-    const Extended fraction = std::frexp(magnitude, &binary);
-    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, significandBits));
+    int lastBit = 0;
+    const std::uint64_t significand = significandOf(magnitude, lastBit);
     DecimalNumber number(significand);
-    number.shift(binary - significandBits);
+    number.shift(lastBit);
 
     const int count = static_cast<int>(digits.size());
     int point = number.point();

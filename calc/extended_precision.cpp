@@ -2,13 +2,21 @@
 
 #include <cfenv>
 
-#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+#if defined(CALC_EXTENDED_MPFR)
+// MPFR rounds every operation itself, whatever the processor's mode.
+#elif (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
 #define CALC_X87_CONTROL 1
 #endif
 
 namespace calc {
 
-#ifdef CALC_X87_CONTROL
+#if defined(CALC_EXTENDED_MPFR)
+
+ExtendedPrecisionScope::ExtendedPrecisionScope() noexcept = default;
+
+ExtendedPrecisionScope::~ExtendedPrecisionScope() = default;
+
+#elif defined(CALC_X87_CONTROL)
 namespace {
 
 // x87: all six exceptions masked, 64-bit significand, round to nearest.

@@ -6,7 +6,8 @@ namespace calc {
 // rounds to nearest, with every floating-point exception masked, whatever mode the caller left;
 // the caller's mode comes back when the scope ends. The calculation detects its failures by
 // explicit tests, never by traps. Cheap when the caller left the usual mode, as it nearly always
-// has: then nothing is changed.
+// has: then nothing is changed. Where MPFR computes Extended, which rounds by itself, it does
+// nothing at all.
 class ExtendedPrecisionScope {
 public:
     ExtendedPrecisionScope() noexcept;

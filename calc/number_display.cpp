@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <cstdlib>
 
 namespace calc {
@@ -118,16 +117,16 @@ std::string displayNumber(Extended value, DecimalSeparator separator)
         return "0";
     // A whole number of up to 15 digits shows as it is, in fixed notation: the most common answer
     // needs no digit record.
-    if (std::fabs(value) < 1e15L && value == std::trunc(value)) {
+    if (absolute(value) < 1e15 && isWhole(value)) {
         std::array<char, 24> text {};
         const auto end
             = std::to_chars(text.data(), text.data() + text.size(), static_cast<long long>(value))
                   .ptr;
         return std::string(text.data(), end);
     }
-    DigitRecord record = eighteenDigits(std::fabs(value));
+    DigitRecord record = eighteenDigits(absolute(value));
     cutToShownDigits(record);
-    return layOut(record, std::signbit(value), separator.text());
+    return layOut(record, isNegative(value), separator.text());
 }
 
 } // namespace calc

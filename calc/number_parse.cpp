@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 namespace calc {
@@ -19,9 +18,9 @@ bool isDigit(char c) noexcept
 // Exponents beyond these bounds need no conversion to know the outcome: a number whose
 // leading digit stands at 10^4933 or above overflows the extended range, and one whose leading
 // digit stands below 10^-4952 lies under half its smallest subnormal.
-constexpr std::int64_t largestFiniteLeadExponent = std::numeric_limits<Extended>::max_exponent10;
+constexpr std::int64_t largestFiniteLeadExponent = X87Format::largestDecimalExponent;
 constexpr std::int64_t smallestNonZeroLeadExponent
-    = std::numeric_limits<Extended>::min_exponent10 - std::numeric_limits<Extended>::digits10 - 8;
+    = X87Format::smallestNormalDecimalExponent - X87Format::decimalDigits - 8;
 
 // The exponent stops taking digits once its value reaches this; a digit left over rejects.
 constexpr int exponentStop = 500;
@@ -75,10 +74,16 @@ bool splitNumber(std::string_view text, std::string_view separator, NumberParts&
     return i == end;
 }
 
-// Exact powers of ten: 10^27 = 2^27 * 5^27 and 5^27 < 2^64, so each fits the 64-bit significand.
-constexpr std::array<Extended, 28> exactPowersOfTen = { 1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L,
-    1e7L, 1e8L, 1e9L, 1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
-    1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L };
+// Exact powers of ten: 10^27 = 2^27 * 5^27 and 5^27 < 2^64, so each fits the 64-bit significand,
+// and each product below is exact. Worked out when the program is compiled where the processor
+// computes Extended.
+const std::array<Extended, 28> exactPowersOfTen = [] {
+    std::array<Extended, 28> powers {};
+    powers[0] = 1;
+    for (std::size_t n = 1; n < powers.size(); ++n)
+        powers[n] = powers[n - 1] * 10;
+    return powers;
+}();
 
 // Significant digits, gathered from both sides of the separator, and the power of ten of the
 // last one: the number is digits × 10^lastExponent.

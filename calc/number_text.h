@@ -1,15 +1,12 @@
 #pragma once
 
 #include "calc/decimal_separator.h"
+#include "calc/extended.h"
 
 #include <string>
 #include <string_view>
 
 namespace calc {
-
-// The widest floating-point type there is: the x87 80-bit format (64-bit significand) with g++ on
-// x86 and x86-64; where long double is narrower, it is all there is.
-using Extended = long double;
 
 // Reads the whole text of an operand field: optional leading spaces, an optional sign, digits
 // with at most one `separator`, an optional exponent ("E" or "e", optional sign, digits),

@@ -4,8 +4,10 @@
 #include "app/regional_settings.h"
 #include "calc/errors.h"
 #include "error_box.h"
+#include "error_box_accessible.h"
 #include "hint_timing.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFont>
 #include <QIcon>
@@ -23,7 +25,12 @@ TApplication::TApplication(int& argc, char** argv)
     release();
     calc::setCurrentDecimalSeparator(app::regionalDecimalSeparator());
     setWindowIcon(QIcon(QStringLiteral(":/calc/icons/calc.png")));
+    // The desktop entry is named by the calculator's id, not by the program; with it the desktop
+    // shows the window under the entry's name and icon.
+    setDesktopFileName(QStringLiteral(CALC_APP_ID));
     setStyle(new layer::HintTimingStyle);
+    // A screen reader meets the error box as the toolkit's own message box: an alert.
+    QAccessible::installFactory(layer::accessibleErrorBoxPart);
     // The window asks for the font of its layout first. Where that is not installed, a scalable
     // sans with Cyrillic stands in at the same pixel size: first the one whose captions run
     // closest to the layout's widths, then one that is nearly always there. The list is set here,

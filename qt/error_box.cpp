@@ -1,6 +1,7 @@
 #include "error_box.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QFont>
 #include <QFontMetricsF>
@@ -88,7 +89,6 @@ ErrorBox::ErrorBox(const QString& title, const QString& message, QWidget* owner)
 {
     setWindowTitle(title);
     setAccessibleName(title);
-    setAccessibleDescription(message);
 
     auto* icon = new QLabel(this);
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
@@ -144,6 +144,9 @@ ErrorBox::ErrorBox(const QString& title, const QString& message, QWidget* owner)
 void ErrorBox::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // A screen reader announces the box at once, as it does the toolkit's own message box.
+    QAccessibleEvent opened(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&opened);
     // The toolkit centres the box on its owner by an estimate of the frame; the frame is known now.
     const QRect screen = this->screen()->availableGeometry();
     QRect frame = frameGeometry();

@@ -12,7 +12,8 @@ namespace layer {
 // The modal error box of a failure: the stop icon, the message and one OK button, captioned with
 // the application's title. The message shows whole however long it is, wrapped to fit within the
 // screen; where it is taller than the screen it scrolls, and the box opens at its end, where the
-// message says what was wrong.
+// message says what was wrong. A screen reader meets it as an alert named with the title, its
+// message a label, and is told when it opens.
 class ErrorBox final : public QDialog {
 public:
     // Builds the box for `message` over `owner` (or over no window), hidden.

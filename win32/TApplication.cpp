@@ -3,6 +3,7 @@
 #include "app/application_title.h"
 #include "app/regional_settings.h"
 #include "calc/errors.h"
+#include "error_box.h"
 #include "wide_text.h"
 
 #include <commctrl.h>
@@ -143,7 +144,7 @@ void TApplication::HandleException(const std::exception& failure) noexcept
         if (!owner && mainForm_)
             owner = mainForm_->Handle();
         // The box disables its owner while it is open and activates it again once answered.
-        MessageBoxW(owner, text.c_str(), title_.c_str(), MB_ICONERROR | MB_OK);
+        layer::ShowErrorBox(owner, title_, text);
         if (focused && IsWindow(focused))
             SetFocus(focused);
     } catch (...) {

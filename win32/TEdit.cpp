@@ -3,6 +3,7 @@
 #include "TApplication.h"
 
 #include <commctrl.h>
+#include <string>
 
 TEdit::TEdit(TForm& form, const ui::ControlLayout& entry)
     : TControl(form, L"EDIT", ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE, entry)
@@ -36,8 +37,41 @@ LRESULT CALLBACK TEdit::subclassProcedure(
                 SendMessageW(window, EM_SETSEL, 0, -1);
             return result;
         }
+        case WM_PASTE:
+        case WM_CONTEXTMENU:
+            return pasteFirstLine(window, message, wParam, lParam);
+        case WM_KEYDOWN:
+            if (wParam == VK_INSERT && GetKeyState(VK_SHIFT) < 0 && GetKeyState(VK_CONTROL) >= 0)
+                return pasteFirstLine(window, message, wParam, lParam);
+            return DefSubclassProc(window, message, wParam, lParam);
         default:
             return DefSubclassProc(window, message, wParam, lParam);
         }
     });
+}
+
+LRESULT TEdit::pasteFirstLine(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // The field pastes the clipboard itself, on Ctrl+V, Shift+Insert and its menu's Paste, and
+    // Wine's keeps a bare "\r" and what follows it: what it inserted is cut at its first line
+    // break, with no undo of the cut that would bring the rest back.
+    const auto length = [window] { return static_cast<std::size_t>(GetWindowTextLengthW(window)); };
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(
+        window, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const std::size_t kept = length() - (end - start);
+    const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+    const std::size_t after = length();
+    if (after <= kept)
+        return result;
+    std::wstring text(after + 1, L'\0');
+    GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
+    const std::wstring_view pasted = std::wstring_view(text).substr(start, after - kept);
+    const std::size_t lineBreak = pasted.find_first_of(L"\r\n");
+    if (lineBreak == std::wstring_view::npos)
+        return result;
+    SendMessageW(window, EM_SETSEL, start + lineBreak, start + pasted.size());
+    SendMessageW(window, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L""));
+    return result;
 }

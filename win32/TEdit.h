@@ -7,7 +7,8 @@
 
 // A single-line edit field of Windows with no length limit of its own, that selects its whole
 // text whenever it takes the focus other than by a left mouse press in it (Tab, the window
-// activated again, the focus given back after the error box), so that typing replaces it.
+// activated again, the focus given back after the error box), so that typing replaces it, and
+// that keeps of a pasted text what comes before its first line break ("\r", "\n" or both).
 class TEdit : public TControl {
 public:
     // A field of `form`, which owns it, placed and filled as `entry` says.
@@ -23,6 +24,7 @@ public:
 private:
     static LRESULT CALLBACK subclassProcedure(HWND window, UINT message, WPARAM wParam,
         LPARAM lParam, UINT_PTR id, DWORD_PTR self) noexcept;
+    static LRESULT pasteFirstLine(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     bool pressedByMouse_ = false;
 };

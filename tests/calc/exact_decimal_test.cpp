@@ -1,11 +1,11 @@
 #include "calc/exact_decimal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,11 +13,21 @@
 using calc::Extended;
 using calc::Range;
 using calc::roundToExtended;
+using calc::withExponent;
+using calc::X87Format;
 
 namespace {
 
 // The C library's conversions are the oracle: both are correctly rounded at the full extended
 // precision with the GNU C library and with MinGW-w64's own runtime, and share no code with ours.
+// Its long double holds every Extended exactly wherever it is the x87 format or wider.
+long double wide(Extended value)
+{
+    return static_cast<long double>(value);
+}
+
+constexpr int smallestSubnormalExponent
+    = X87Format::smallestNormalExponent - (X87Format::significandBits - 1);
 
 // The exact decimal expansion of `value`, as significant digits with no leading or trailing zero,
 // and the power of ten of the last digit.
@@ -30,7 +40,7 @@ Written exactly(Extended value)
 {
     // Every Extended has at most 11,500 significant digits; printf writes them all exactly.
     static char text[16'000];
-    std::snprintf(text, sizeof text, "%.12000Le", value);
+    std::snprintf(text, sizeof text, "%.12000Le", wide(value));
     const std::string written(text);
     const std::size_t e = written.find('e');
     Written result { written.substr(0, 1) + written.substr(2, e - 2), 0 };
@@ -44,7 +54,7 @@ Written exactly(Extended value)
 
 Extended libraryValue(const std::string& digits, std::int64_t exponent)
 {
-    return std::strtold((digits + "e" + std::to_string(exponent)).c_str(), nullptr);
+    return Extended(std::strtold((digits + "e" + std::to_string(exponent)).c_str(), nullptr));
 }
 
 // Rounds with ours and says what came out, or "beyond".
@@ -54,29 +64,35 @@ std::string ours(const std::string& digits, std::int64_t exponent)
     if (roundToExtended(digits, exponent, value) == Range::Beyond)
         return "beyond";
     char text[64];
-    std::snprintf(text, sizeof text, "%La", value);
+    std::snprintf(text, sizeof text, "%La", wide(value));
     return text;
 }
 
 std::string library(Extended value)
 {
-    if (std::isinf(value))
+    if (calc::isInfinite(value))
         return "beyond";
     char text[64];
-    std::snprintf(text, sizeof text, "%La", value);
+    std::snprintf(text, sizeof text, "%La", wide(value));
     return text;
 }
 
 // A random Extended of the whole range, subnormals included, as 64 random bits and an exponent.
 Extended randomExtended(std::mt19937_64& random)
 {
-    constexpr int digits = std::numeric_limits<Extended>::digits;
     std::uniform_int_distribution<int> exponent(
-        std::numeric_limits<Extended>::min_exponent - digits,
-        std::numeric_limits<Extended>::max_exponent - 1);
+        smallestSubnormalExponent, X87Format::largestExponent);
     const auto significand = random() | (std::uint64_t { 1 } << 63);
-    return std::ldexp(
-        static_cast<Extended>(significand >> (64 - digits)), exponent(random) - digits + 1);
+    return withExponent(significand, exponent(random) - (X87Format::significandBits - 1));
+}
+
+// The distance from a finite, non-negative `value` to the next Extended above it.
+Extended unitInTheLastPlace(Extended value)
+{
+    int lastBit = smallestSubnormalExponent;
+    if (value != 0)
+        calc::significandOf(value, lastBit);
+    return withExponent(1, std::max(lastBit, smallestSubnormalExponent));
 }
 
 TEST(ExactDecimalTest, RoundsRandomTextsAsTheLibraryDoes)
@@ -146,16 +162,17 @@ TEST(ExactDecimalTest, RoundsHalfwayPointsToEvenAndAnythingPastThemUp)
     // 11,500, for the subnormals) to round to even; a non-zero digit after them, however far out,
     // must round it up, and one less at its last digit down.
     std::mt19937_64 random(2026);
-    std::vector<Extended> belows = { std::numeric_limits<Extended>::denorm_min(), 0,
-        std::numeric_limits<Extended>::min(), 1 };
+    std::vector<Extended> belows = { withExponent(1, smallestSubnormalExponent), 0,
+        withExponent(1, X87Format::smallestNormalExponent), 1 };
     for (int i = 0; i < 100; ++i)
         belows.push_back(randomExtended(random));
     for (const Extended below : belows) {
-        const Extended above = std::nextafter(below, std::numeric_limits<Extended>::infinity());
-        if (std::isinf(above))
+        const Extended unit = unitInTheLastPlace(below);
+        const Extended above = below + unit;
+        if (calc::isInfinite(above))
             continue;
-        const Written halfway = sum(exactly(below), half(exactly(above - below)));
-        const Extended even = std::fmod(below / (above - below), 2) == 0 ? below : above;
+        const Written halfway = sum(exactly(below), half(exactly(unit)));
+        const Extended even = calc::isWhole(below / (2 * unit)) ? below : above;
         SCOPED_TRACE(library(below));
         EXPECT_EQ(ours(halfway.digits, halfway.exponent), library(even));
         EXPECT_EQ(ours(halfway.digits + std::string(20'000, '0') + "1", halfway.exponent - 20'001),
@@ -168,13 +185,12 @@ TEST(ExactDecimalTest, RoundsHalfwayPointsToEvenAndAnythingPastThemUp)
 
 TEST(ExactDecimalTest, TellsTheEdgesOfTheExtendedRange)
 {
-    const Written largest = exactly(std::numeric_limits<Extended>::max());
-    EXPECT_EQ(
-        ours(largest.digits, largest.exponent), library(std::numeric_limits<Extended>::max()));
+    const Written largest = exactly(calc::largestExtended());
+    EXPECT_EQ(ours(largest.digits, largest.exponent), library(calc::largestExtended()));
     EXPECT_EQ(ours("118973149535723176", 4915), library(libraryValue("118973149535723176", 4915)));
     EXPECT_EQ(ours("118973149535723177", 4915), "beyond");
     EXPECT_EQ(ours("1", 4933), "beyond");
-    const Extended smallest = std::numeric_limits<Extended>::denorm_min();
+    const Extended smallest = withExponent(1, smallestSubnormalExponent);
     const Written tiny = exactly(smallest);
     EXPECT_EQ(ours(tiny.digits, tiny.exponent), library(smallest));
     EXPECT_EQ(ours("1", -4951), library(0)); // under half the smallest subnormal
@@ -187,7 +203,7 @@ TEST(ExactDecimalTest, WritesTheLeadingDigitsOfAnyExtendedCorrectlyRounded)
     for (int i = 0; i < 500; ++i) {
         const Extended value = randomExtended(random);
         char text[64];
-        std::snprintf(text, sizeof text, "%.17Le", value); // d.ddddddddddddddddde±x
+        std::snprintf(text, sizeof text, "%.17Le", wide(value)); // d.ddddddddddddddddde±x
         const std::string expected = text[0] + std::string(text + 2, 17);
         char digits[18];
         const int point = calc::leadingDigits(value, digits);

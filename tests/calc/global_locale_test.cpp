@@ -18,11 +18,13 @@ TEST(GlobalLocaleTest, ConversionsIgnoreTheCLibraryLocale)
     std::snprintf(probe, sizeof probe, "%.1f", 1.5);
     ASSERT_STREQ(probe, "1,5") << "the locale in force must write a comma";
 
-    EXPECT_EQ(calc::parseNumber("1.5", {}), 1.5L);
-    EXPECT_EQ(calc::parseNumber("123456789012345678901234.5", {}), 123456789012345678901234.5L);
-    EXPECT_EQ(calc::parseNumber("1.25e-4000", {}), 1.25e-4000L);
+    // The expected values are the texts' extended values, written exactly in hexadecimal.
+    EXPECT_EQ(calc::parseNumber("1.5", {}), 1.5);
+    EXPECT_EQ(calc::parseNumber("123456789012345678901234.5", {}),
+        calc::Extended(0xd.124d8f8850364b5p+73L));
+    EXPECT_EQ(calc::parseNumber("1.25e-4000", {}), calc::Extended(0xc.34cd067e306073p-13291L));
     EXPECT_EQ(calc::displayNumber(1.5, {}), "1.5");
-    EXPECT_EQ(calc::displayNumber(1.0L / 3.0L, {}), "0.333333333333333");
+    EXPECT_EQ(calc::displayNumber(calc::Extended(1) / 3, {}), "0.333333333333333");
     std::setlocale(LC_ALL, "C");
 }
 

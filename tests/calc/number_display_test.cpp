@@ -55,8 +55,10 @@ TEST(DisplayTest, RoundsByTheSixteenthDigitAlone)
     const Case cases[] = {
         // 0.30000000000000004440...: the 16th digit is 0, the 17th and 18th do not count.
         { 0.1 + 0.2, "0.3" },
-        { 0.1234567890123449999L, "0.123456789012345" },
-        { 0.1234567890123455L, "0.123456789012346" },
+        { Extended(0xf.cd6e9ba37b17177p-7L), // 0.1234567890123449999
+            "0.123456789012345" },
+        { Extended(0xf.cd6e9ba37b291c1p-7L), // 0.1234567890123455
+            "0.123456789012346" },
         { 0.9999999999999996, "1" }, // the carry runs past the first digit
         { 9999999999999995.0, "1E16" },
         { 999999999999999.4, "999999999999999" },
@@ -70,17 +72,17 @@ TEST(DisplayTest, RoundsByTheSixteenthDigitAlone)
 
 TEST(DisplayTest, ShowsZeroWithoutASign)
 {
-    EXPECT_EQ(displayNumber(0.0L, {}), "0");
-    EXPECT_EQ(displayNumber(-0.0L, {}), "0");
+    EXPECT_EQ(displayNumber(0.0, {}), "0");
+    EXPECT_EQ(displayNumber(-0.0, {}), "0");
 }
 
 TEST(DisplayTest, WritesTheSeparatorInForceEverywhere)
 {
     const DecimalSeparator comma(",");
-    EXPECT_EQ(displayNumber(0.5L, comma), "0,5");
-    EXPECT_EQ(displayNumber(-2.5e-7L, comma), "-2,5E-7");
-    EXPECT_EQ(displayNumber(1234.25L, comma), "1234,25");
-    EXPECT_EQ(displayNumber(0.5L, DecimalSeparator("\xD9\xAB")),
+    EXPECT_EQ(displayNumber(0.5, comma), "0,5");
+    EXPECT_EQ(displayNumber(-2.5e-7, comma), "-2,5E-7");
+    EXPECT_EQ(displayNumber(1234.25, comma), "1234,25");
+    EXPECT_EQ(displayNumber(0.5, DecimalSeparator("\xD9\xAB")),
         "0\xD9\xAB"
         "5");
 }
@@ -88,9 +90,10 @@ TEST(DisplayTest, WritesTheSeparatorInForceEverywhere)
 TEST(DisplayTest, TakesExtendedValuesThatAreNoDouble)
 {
     const Case cases[] = {
-        { 1.0L / 3.0L, "0.333333333333333" },
-        { std::numeric_limits<Extended>::max(), "1.18973149535723E4932" },
-        { 1e-4000L, "1E-4000" },
+        { Extended(1) / 3, "0.333333333333333" },
+        { calc::largestExtended(), "1.18973149535723E4932" },
+        { Extended(0x9.c3d73864f3805cp-13291L), // 1e-4000
+            "1E-4000" },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(displayNumber(c.value, {}), c.shown);

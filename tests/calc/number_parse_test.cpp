@@ -1,9 +1,7 @@
 #include "calc/number_text.h"
 #include "expect_failure.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -35,6 +33,13 @@ void expectParses(const Case& c, DecimalSeparator separator)
 
 const std::optional<Extended> rejected;
 
+// An extended value from its hexadecimal long double literal, exact wherever long double is the x87
+// format or wider: the value a decimal text must round to.
+Extended exactly(long double hexadecimal)
+{
+    return Extended(hexadecimal);
+}
+
 TEST(ParseTest, FollowsTheGrammarWithEitherSeparator)
 {
     const Case cases[] = {
@@ -56,7 +61,7 @@ TEST(ParseTest, FollowsTheGrammarWithEitherSeparator)
         { "1e3", 1000 },
         { "1E3", 1000 },
         { "1e+3", 1000 },
-        { "1e-3", 1e-3L },
+        { "1e-3", exactly(0x8.3126e978d4fdf3bp-13L) },
         { "1e", 1 },
         { "1e+", 1 },
         { "1e-", 1 },
@@ -67,16 +72,16 @@ TEST(ParseTest, FollowsTheGrammarWithEitherSeparator)
         { "0x10", rejected },
         { "INF", rejected },
         { "nan", rejected },
-        { "1e499", 1e499L },
+        { "1e499", exactly(0xc.7c265ea160544acp+1654L) },
         { "1e4999", rejected },
         { "1e5000", rejected },
         { "1e-5000", rejected },
         { "1e-4999", 0 },
         { "0e4999", 0 },
-        { "1e0000000005", 1e5L },
-        { "1e500", 1e500L },
+        { "1e0000000005", 100000 },
+        { "1e500", exactly(0xf.9b2ff649b8695d7p+1657L) },
         { "00000000000000000000000000012", 12 },
-        { "12345678901234567890123", 12345678901234567890123.0L },
+        { "12345678901234567890123", exactly(0xa.750ad939d9c5091p+70L) },
         { "Число", rejected },
         { std::string("1\0", 2), rejected },
     };
@@ -89,9 +94,9 @@ TEST(ParseTest, FollowsTheGrammarWithEitherSeparator)
 TEST(ParseTest, TakesOnlyTheSeparatorInForce)
 {
     const Case withComma[] = {
-        { "1,5", 1.5L },
+        { "1,5", 1.5 },
         { "1.5", rejected },
-        { ",5", 0.5L },
+        { ",5", 0.5 },
         { "5,", 5 },
         { ",", 0 },
         { "-,", 0 },
@@ -99,12 +104,12 @@ TEST(ParseTest, TakesOnlyTheSeparatorInForce)
         { "1,5,", rejected },
         { "1,,5", rejected },
         { "1 000,5", rejected },
-        { "-2,5e-7", -2.5e-7L },
+        { "-2,5e-7", exactly(-0x8.637bd05af6c69b6p-25L) },
     };
     for (const Case& c : withComma)
         expectParses(c, comma);
     expectParses({ "1,5", rejected }, point);
-    expectParses({ "1.5", 1.5L }, point);
+    expectParses({ "1.5", 1.5 }, point);
     expectParses({ "1.000,5", rejected }, point);
 }
 
@@ -113,7 +118,7 @@ TEST(ParseTest, TakesAMultiByteSeparatorAsOneCharacter)
     const DecimalSeparator arabic("\xD9\xAB"); // "٫"
     expectParses({ "1\xD9\xAB"
                    "5",
-                     1.5L },
+                     1.5 },
         arabic);
     expectParses({ "\xD9\xAB", 0 }, arabic);
     expectParses({ "1\xD9"
@@ -125,9 +130,9 @@ TEST(ParseTest, TakesAMultiByteSeparatorAsOneCharacter)
 
 TEST(ParseTest, KeepsTheSignOfZero)
 {
-    EXPECT_TRUE(std::signbit(parseNumber("-0", point)));
-    EXPECT_TRUE(std::signbit(parseNumber("-,", comma)));
-    EXPECT_FALSE(std::signbit(parseNumber("0", point)));
+    EXPECT_TRUE(calc::isNegative(parseNumber("-0", point)));
+    EXPECT_TRUE(calc::isNegative(parseNumber("-,", comma)));
+    EXPECT_FALSE(calc::isNegative(parseNumber("0", point)));
 }
 
 TEST(ParseTest, ReadsTheValueExactlyHoweverLongTheText)
@@ -139,10 +144,11 @@ TEST(ParseTest, ReadsTheValueExactlyHoweverLongTheText)
         { "1" + manyZeros + "e-5000", rejected }, // the exponent stops at 500
         // Correct rounding: 2^64 + 1 lies halfway between two extended values and rounds to even;
         // one more digit far behind decides upwards.
-        { "18446744073709551617", 18446744073709551616.0L },
-        { "18446744073709551617." + manyZeros + "1", 18446744073709551618.0L }, { "0.1", 0.1L },
-        { "3.141592653589793238462643383279", 3.141592653589793238462643383279L },
-        { "1.18973149535723176502e4932", std::numeric_limits<Extended>::max() },
+        { "18446744073709551617", 18446744073709551616.0 },
+        { "18446744073709551617." + manyZeros + "1", exactly(0x8.000000000000001p+61L) },
+        { "0.1", exactly(0xc.ccccccccccccccdp-7L) },
+        { "3.141592653589793238462643383279", exactly(0xc.90fdaa22168c235p-2L) },
+        { "1.18973149535723176502e4932", calc::largestExtended() },
         { "1.18973149535723176508575932662800702e4932", rejected }, // rounds up past the largest
     };
     for (const Case& c : cases)

@@ -60,7 +60,7 @@ TEST(RoundTripTest, ParseAgreesWithTheLibraryConversionOnRandomTexts)
         for (int d = 0; d < count; ++d)
             digits += static_cast<char>('0' + random() % 10);
         const std::string text = digits + "e" + std::to_string(exponent(random));
-        const Extended expected = std::strtold(text.c_str(), nullptr);
+        const Extended expected(std::strtold(text.c_str(), nullptr));
         ASSERT_EQ(parseNumber(text, {}), expected) << text;
     }
 }

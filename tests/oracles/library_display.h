@@ -3,7 +3,6 @@
 #include "calc/number_text.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,7 +16,9 @@ inline std::string libraryDisplay(calc::Extended value, std::string_view separat
     if (value == 0)
         return "0";
     char text[64];
-    std::snprintf(text, sizeof text, "%.17Le", std::fabs(value)); // d.ddddddddddddddddde±x
+    // d.ddddddddddddddddde±x, from a long double that holds the value exactly where it is the x87
+    // format or wider
+    std::snprintf(text, sizeof text, "%.17Le", static_cast<long double>(calc::absolute(value)));
     std::string digits = text[0] + std::string(text + 2, 14);
     int exponent = std::atoi(text + 20) + 1;
     if (text[16] >= '5') { // the 16th digit
@@ -32,7 +33,7 @@ inline std::string libraryDisplay(calc::Extended value, std::string_view separat
     }
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
-    std::string shown = std::signbit(value) ? "-" : "";
+    std::string shown = calc::isNegative(value) ? "-" : "";
     const auto count = static_cast<int>(digits.size());
     if (exponent > 15 || exponent < -3) {
         shown += digits.substr(0, 1);

@@ -18,6 +18,11 @@ project_version() {
     grep -oP '^project\(\S+ VERSION \K[0-9.]+' "$source_root/CMakeLists.txt"
 }
 
+# The calculator's desktop id, which names its desktop entry, metainfo and icon.
+project_app_id() {
+    grep -oP '^set\(CALC_APP_ID \K[^)]+' "$source_root/CMakeLists.txt"
+}
+
 wine=/usr/lib/wine/wine64
 
 # Makes a fresh 64-bit Wine prefix in the folder $1 and starts its server, which stays for a minute

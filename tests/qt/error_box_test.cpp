@@ -3,12 +3,14 @@
 
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QWindow>
+#include <utility>
 
 using namespace window_test;
 
@@ -30,6 +32,27 @@ protected:
         return false;
     }
 };
+
+// The labels within `part`, as a screen reader finds them.
+QList<QAccessibleInterface*> labelsWithin(QAccessibleInterface* part)
+{
+    QList<QAccessibleInterface*> labels;
+    for (int i = 0; i < part->childCount(); ++i) {
+        QAccessibleInterface* child = part->child(i);
+        if (child->role() == QAccessible::StaticText)
+            labels << child;
+        labels << labelsWithin(child);
+    }
+    return labels;
+}
+
+// Puts `text` into `field` as a paste would, however long it is.
+void pasteInto(TEdit* field, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    typeInto(field, "");
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+}
 
 } // namespace
 
@@ -82,9 +105,7 @@ private slots:
     void showsAVeryLongMessageWholeWithinTheScreen()
     {
         const QString field = QString(6000, u'1') + "x";
-        QGuiApplication::clipboard()->setText(field);
-        typeInto(Form1->Edit1, "");
-        QTest::keyClick(Form1->Edit1, Qt::Key_V, Qt::ControlModifier);
+        pasteInto(Form1->Edit1, field);
         typeInto(Form1->Edit2, "1");
 
         const ErrorBoxSeen box = answerErrorBox([] { click(Form1->Button1); },
@@ -106,6 +127,53 @@ private slots:
 
         QVERIFY(box.shown);
         QVERIFY(box.endInView);
+        QCOMPARE(box.text, "'" + field + "' is not a valid floating point value.");
+    }
+
+    // A screen reader announces the box as an alert and reads its message whole, as written: not
+    // broken into the lines the box shows.
+    void isAnAlertWhoseMessageReadsAsALabel_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("a short message") << "abc";
+        QTest::newRow("a message of many lines") << QString(6000, u'1') + "x";
+    }
+
+    void isAnAlertWhoseMessageReadsAsALabel()
+    {
+        QFETCH(QString, field);
+        pasteInto(Form1->Edit1, field);
+        typeInto(Form1->Edit2, "1");
+
+        const ErrorBoxSeen box = answerErrorBox([] { click(Form1->Button1); },
+            [](layer::ErrorBox& open) {
+                QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(&open);
+                QVERIFY(alert);
+                QCOMPARE(alert->role(), QAccessible::AlertMessage);
+                QCOMPARE(alert->text(QAccessible::Name), "error_box_test");
+                QCOMPARE(alert->text(QAccessible::Value), open.Message());
+                const QList<QAccessibleInterface*> labels = labelsWithin(alert);
+                QCOMPARE(labels.size(), 1);
+                QCOMPARE(labels[0]->text(QAccessible::Name), open.Message());
+
+                // Read as text too, at offsets in the message as written: the end of the
+                // message selected through it is the end the box selects, past every break the
+                // box made.
+                QAccessibleTextInterface* text = labels[0]->textInterface();
+                QVERIFY(text);
+                const int length = int(open.Message().size());
+                QCOMPARE(text->characterCount(), length);
+                QCOMPARE(text->text(0, length), open.Message());
+                text->setSelection(0, length - 6, length);
+                QCOMPARE(open.findChild<QPlainTextEdit*>()->textCursor().selectedText(), "value.");
+                int start = 0;
+                int end = 0;
+                text->selection(0, &start, &end);
+                QCOMPARE(std::pair(start, end), std::pair(length - 6, length));
+                QCOMPARE(text->cursorPosition(), length);
+            });
+
+        QVERIFY(box.shown);
         QCOMPARE(box.text, "'" + field + "' is not a valid floating point value.");
     }
 

@@ -49,8 +49,8 @@ Outcome calcEval(
     // The shell drops the first and the last quote of the whole line.
     const int status = std::system(('"' + program + ' ' + arguments + redirections + '"').c_str());
 #else
-    const std::string command = "env -u LC_ALL -u LC_NUMERIC -u LANG " + environment + ' ' + program
-        + ' ' + arguments + redirections;
+    const std::string command = "env -u LC_ALL -u LC_NUMERIC -u LANG " + environment + ' '
+        + CALC_EVAL_EMULATOR + ' ' + program + ' ' + arguments + redirections;
     const int waitStatus = std::system(command.c_str());
     const int status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
 #endif

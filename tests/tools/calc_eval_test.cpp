@@ -163,8 +163,9 @@ TEST(CalcEvalTest, TakesTheSeparatorFromTheLocaleVariables)
         calcEval(separatorInput, "", "LC_NUMERIC=de_DE.UTF-8 LANG=en_US.UTF-8").out, commaAnswers);
     EXPECT_EQ(calcEval(separatorInput, "", "LC_ALL=en_GB.UTF-8 LC_NUMERIC=de_DE.UTF-8").out,
         pointAnswers);
+    EXPECT_EQ(calcEval(separatorInput, "", "LC_ALL= LC_NUMERIC=de_DE.UTF-8").out, commaAnswers);
     EXPECT_EQ(calcEval(separatorInput, "").out, pointAnswers);
-    EXPECT_EQ(calcEval("x\t2٫5\t4\n", "", "LANG=ar_EG.UTF-8").out, "10\n");
+    EXPECT_EQ(calcEval("x\t2٫5\t4\n", "", "LANG=ps_AF.UTF-8").out, "10\n");
 }
 #endif
 

@@ -1,10 +1,12 @@
 // A failing operation's error box on Windows: what it shows, that the window waits for it, and
 // that the window is as it was once it is answered.
 
+#include "calc/errors.h"
 #include "window_fixture.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <string>
 
 using namespace window_test;
 
@@ -76,6 +78,53 @@ TEST(ErrorBoxTest, WindowIsAsItWasAfterOk)
     ASSERT_TRUE(second.shown);
     EXPECT_EQ(second.text, L"'x' is not a valid floating point value.");
     EXPECT_EQ(GetFocus(), Form1->Button3->Handle());
+}
+
+// A rejected field is quoted whole, however long; the box breaks the message into lines, even
+// where it has no space, keeps within the screen and opens at the message's end, where it says
+// what was wrong. After OK the window is as it was.
+TEST(ErrorBoxTest, LongMessageStaysOnTheScreenWithItsEndInView)
+{
+    const std::string field = std::string(6000, '1') + "x";
+    Form1->Edit1->SetText(field);
+    typeInto(*Form1->Edit2, L"2");
+    typeInto(*Form1->Edit3, L"kept");
+    const ErrorBoxSeen box = answerErrorBox([] { click(Form1->Button1->Handle()); });
+    ASSERT_TRUE(box.shown);
+    // Compared whole, and not printed when it differs.
+    EXPECT_TRUE(
+        box.text == L"'" + std::wstring(6000, L'1') + L"x' is not a valid floating point value.");
+    EXPECT_TRUE(box.withinScreen);
+    EXPECT_TRUE(box.endInView);
+    EXPECT_TRUE(box.errorIcon);
+    EXPECT_EQ(box.buttonCount, 1);
+    EXPECT_TRUE(box.okButton);
+    EXPECT_EQ(box.owner, Form1->Handle());
+    EXPECT_FALSE(box.ownerEnabled);
+    EXPECT_TRUE(IsWindowEnabled(Form1->Handle()));
+    EXPECT_EQ(GetForegroundWindow(), Form1->Handle());
+    EXPECT_EQ(GetFocus(), Form1->Button1->Handle());
+    EXPECT_EQ(Form1->Edit1->Text(), field);
+    EXPECT_EQ(Form1->Edit3->Text(), "kept");
+}
+
+// A field of a million characters takes Wine's own field minutes to hold, so the failure it would
+// give is thrown by the handler instead: the box, a million characters long, is the same.
+TEST(ErrorBoxTest, MillionCharacterMessageStaysOnTheScreenWithItsEndInView)
+{
+    const TNotifyEvent saved = Form1->Button1->OnClick;
+    Form1->Button1->OnClick
+        = [](TObject*) { throw calc::EConvertError(std::string(999'999, '1') + "x"); };
+    const ErrorBoxSeen box = answerErrorBox([] { click(Form1->Button1->Handle()); });
+    Form1->Button1->OnClick = saved;
+    ASSERT_TRUE(box.shown);
+    EXPECT_TRUE(box.text
+        == L"'" + std::wstring(999'999, L'1') + L"x' is not a valid floating point value.");
+    EXPECT_TRUE(box.withinScreen);
+    EXPECT_TRUE(box.endInView);
+    EXPECT_TRUE(box.errorIcon);
+    EXPECT_EQ(box.buttonCount, 1);
+    EXPECT_EQ(GetFocus(), Form1->Button1->Handle());
 }
 
 // Whatever a handler throws stops at the layer, which shows it; nothing reaches Windows.

@@ -1,10 +1,12 @@
 // The keyboard in the Windows window: the focus at start, the order of Tab, the selection of a
-// field reached by Tab or clicked, and Enter and Esc, which start nothing.
+// field reached by Tab or clicked, Enter and Esc, which start nothing, and pasting.
 
 #include "ui/Unit1_layout.h"
 #include "window_fixture.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -20,6 +22,22 @@ std::pair<DWORD, DWORD> selectionOf(const TEdit& field)
     SendMessageW(field.Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
         reinterpret_cast<LPARAM>(&end));
     return { start, end };
+}
+
+// Puts `text` on the clipboard, as another program copies it.
+void copyToClipboard(const std::wstring& text)
+{
+    ASSERT_TRUE(OpenClipboard(Form1->Handle()));
+    EmptyClipboard();
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    if (const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+        GlobalUnlock(memory);
+        // The clipboard owns the memory once it has taken it.
+        if (!SetClipboardData(CF_UNICODETEXT, memory))
+            GlobalFree(memory);
+    }
+    CloseClipboard();
 }
 
 // Runs first: the focus is where the calculator starts it.
@@ -94,6 +112,28 @@ TEST(KeyboardTest, EnterAndEscStartNothing)
     ASSERT_EQ(GetFocus(), Form1->Button1->Handle());
     press(VK_SPACE);
     EXPECT_EQ(Form1->Edit3->Text(), "5");
+}
+
+// A pasted text keeps what comes before its first line break, a bare carriage return too, as in
+// a single-line field on Linux; whichever key pastes it.
+TEST(KeyboardTest, PasteKeepsTheTextBeforeItsFirstLineBreak)
+{
+    struct Paste {
+        const char* keys;
+        WORD modifier;
+        WORD key;
+    };
+    for (const Paste paste :
+        { Paste { "Ctrl+V", VK_CONTROL, 'V' }, Paste { "Shift+Insert", VK_SHIFT, VK_INSERT } }) {
+        SCOPED_TRACE(paste.keys);
+        copyToClipboard(L"12\r34");
+        typeInto(*Form1->Edit1, L"");
+        pressWith(paste.modifier, paste.key);
+        EXPECT_EQ(Form1->Edit1->Text(), "12");
+        typeInto(*Form1->Edit2, L"1");
+        click(Form1->Button1->Handle());
+        EXPECT_EQ(Form1->Edit3->Text(), "13");
+    }
 }
 
 } // namespace

@@ -76,6 +76,20 @@ struct BoxWatch {
 };
 BoxWatch* watch = nullptr;
 
+bool inside(const RECT& inner, const RECT& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right
+        && inner.bottom <= outer.bottom;
+}
+
+// Whether the scroll bar control `bar` stands at the end of what it scrolls.
+bool atEnd(HWND bar)
+{
+    SCROLLINFO range { sizeof range, SIF_ALL, 0, 0, 0, 0, 0 };
+    GetScrollInfo(bar, SB_CTL, &range);
+    return range.nPos + static_cast<int>(range.nPage) > range.nMax;
+}
+
 void readErrorBox(HWND box, ErrorBoxSeen& seen)
 {
     seen.shown = true;
@@ -83,6 +97,18 @@ void readErrorBox(HWND box, ErrorBoxSeen& seen)
     seen.text = textOf(GetDlgItem(box, 0xFFFF));
     seen.owner = GetWindow(box, GW_OWNER);
     seen.ownerEnabled = seen.owner && IsWindowEnabled(seen.owner);
+    RECT frame;
+    GetWindowRect(box, &frame);
+    MONITORINFO monitor {};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(box, MONITOR_DEFAULTTONEAREST), &monitor);
+    seen.withinScreen = inside(frame, monitor.rcWork);
+    RECT client;
+    GetClientRect(box, &client);
+    MapWindowPoints(box, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    RECT text;
+    GetWindowRect(GetDlgItem(box, 0xFFFF), &text);
+    seen.endInView = inside(text, client);
     const HICON stop = LoadIconW(nullptr, IDI_ERROR);
     for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         wchar_t className[16] {};
@@ -92,6 +118,8 @@ void readErrorBox(HWND box, ErrorBoxSeen& seen)
         if (kind == L"Static" && (style & SS_TYPEMASK) == SS_ICON)
             seen.errorIcon
                 = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0)) == stop;
+        if (kind == L"ScrollBar" && IsWindowVisible(child))
+            seen.endInView = seen.endInView && atEnd(child);
         if (kind == L"Button" && IsWindowVisible(child)) {
             ++seen.buttonCount;
             seen.okButton = seen.okButton || GetDlgCtrlID(child) == IDOK;
@@ -175,6 +203,12 @@ void press(WORD key, bool shift)
     if (shift)
         inputs.push_back(keyInput(VK_SHIFT, true));
     send(inputs);
+}
+
+void pressWith(WORD modifier, WORD key)
+{
+    send({ keyInput(modifier, false), keyInput(key, false), keyInput(key, true),
+        keyInput(modifier, true) });
 }
 
 void type(const std::wstring& text)

@@ -37,6 +37,9 @@ void clickAt(HWND window, POINT where);
 // Presses and releases the virtual key `key`, with Shift held when `shift`.
 void press(WORD key, bool shift = false);
 
+// Presses and releases `key` with the key `modifier` (VK_CONTROL, VK_SHIFT...) held.
+void pressWith(WORD modifier, WORD key);
+
 // Types `text` as a keyboard would, one character after the other.
 void type(const std::wstring& text);
 
@@ -57,6 +60,8 @@ struct ErrorBoxSeen {
     bool okButton = false;
     HWND owner = nullptr;
     bool ownerEnabled = true;
+    bool withinScreen = false; // the whole box within the screen's work area
+    bool endInView = false; // the text within the box, scrolled, if it scrolls, to its end
 };
 
 // Runs `action`, answering the error box it opens (found by its dialog class "#32770" among the

@@ -1,0 +1,196 @@
+#include "error_box_accessible.h"
+
+#include "error_box.h"
+
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+
+namespace layer {
+
+namespace {
+
+// A part of the box that gives the box's message as one of its texts: the box itself as its value,
+// an alert, as the toolkit's message box does; the message view as its name, a label. The message
+// is the one given, not the view's lines with the breaks the box made, nor rebuilt from the view's
+// document; it is shared, not copied, so that a screen reader's question about a message of a
+// million characters costs no more than passing it on.
+class AccessibleMessagePart : public QAccessibleWidget {
+public:
+    AccessibleMessagePart(
+        QWidget* part, QAccessible::Role role, const ErrorBox& box, QAccessible::Text messageAs)
+        : QAccessibleWidget(part, role)
+        , message_(box.Message())
+        , messageAs_(messageAs)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == messageAs_ ? message_ : QAccessibleWidget::text(kind);
+    }
+
+protected:
+    const QString& message() const noexcept { return message_; }
+
+private:
+    QString message_; // the box's own, which never changes; held here so as not to outlive it
+    QAccessible::Text messageAs_;
+};
+
+// The message's offset of the position `position` in the view's document, whose lines are the
+// message's with a break the box added after each but the last.
+int messageOffset(const QTextDocument& document, int position)
+{
+    return position - document.findBlock(position).blockNumber();
+}
+
+// The position in the view's document of the message's offset `offset`.
+int documentPosition(const QTextDocument& document, int offset)
+{
+    // The line holding it: the last whose start, less the breaks before it, is not after it.
+    int first = 0;
+    int last = document.blockCount() - 1;
+    while (first < last) {
+        const int middle = (first + last + 1) / 2;
+        if (document.findBlockByNumber(middle).position() - middle <= offset)
+            first = middle;
+        else
+            last = middle - 1;
+    }
+    return offset + first;
+}
+
+// The message view, read by a screen reader as text too: by character, word or line, with the
+// caret and the selection a mouse makes in it, at offsets in the message as given.
+class AccessibleMessageView final : public AccessibleMessagePart, public QAccessibleTextInterface {
+public:
+    AccessibleMessageView(QPlainTextEdit* view, const ErrorBox& box)
+        : AccessibleMessagePart(view, QAccessible::StaticText, box, QAccessible::Name)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return AccessibleMessagePart::interface_cast(type);
+    }
+
+    int characterCount() const override { return int(message().size()); }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        const int end = endOffset < 0 ? characterCount() : std::min(endOffset, characterCount());
+        const int start = std::clamp(startOffset, 0, end);
+        return message().mid(start, end - start);
+    }
+
+    using AccessibleMessagePart::text;
+
+    int cursorPosition() const override { return toMessage(view().textCursor().position()); }
+
+    void setCursorPosition(int position) override { select(position, position); }
+
+    int selectionCount() const override { return view().textCursor().hasSelection() ? 1 : 0; }
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        const QTextCursor cursor = view().textCursor();
+        if (selectionIndex != 0 || !cursor.hasSelection())
+            return;
+        *startOffset = toMessage(cursor.selectionStart());
+        *endOffset = toMessage(cursor.selectionEnd());
+    }
+
+    void addSelection(int startOffset, int endOffset) override { select(startOffset, endOffset); }
+
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        if (selectionIndex == 0)
+            select(startOffset, endOffset);
+    }
+
+    void removeSelection(int selectionIndex) override
+    {
+        if (selectionIndex == 0)
+            setCursorPosition(cursorPosition());
+    }
+
+    QRect characterRect(int offset) const override
+    {
+        if (offset < 0 || offset >= characterCount())
+            return {};
+        QTextCursor at(view().document());
+        at.setPosition(toDocument(offset));
+        QRect character = view().cursorRect(at);
+        character.setWidth(view().fontMetrics().horizontalAdvance(message().at(offset)));
+        character.moveTopLeft(view().viewport()->mapToGlobal(character.topLeft()));
+        return character;
+    }
+
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        const QPoint inView = view().viewport()->mapFromGlobal(point);
+        if (!view().viewport()->rect().contains(inView))
+            return -1;
+        return toMessage(view().cursorForPosition(inView).position());
+    }
+
+    void scrollToSubstring(int startIndex, int endIndex) override
+    {
+        select(startIndex, endIndex);
+        view().ensureCursorVisible();
+    }
+
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        // One run of plain text.
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    QPlainTextEdit& view() const { return *static_cast<QPlainTextEdit*>(widget()); }
+
+    int toMessage(int position) const { return messageOffset(*view().document(), position); }
+
+    int toDocument(int offset) const
+    {
+        return documentPosition(*view().document(), std::clamp(offset, 0, characterCount()));
+    }
+
+    // Selects the message from `startOffset` to `endOffset`, the caret at the end.
+    void select(int startOffset, int endOffset)
+    {
+        QTextCursor cursor = view().textCursor();
+        cursor.setPosition(toDocument(startOffset));
+        cursor.setPosition(toDocument(endOffset), QTextCursor::KeepAnchor);
+        view().setTextCursor(cursor);
+    }
+};
+
+} // namespace
+
+QAccessibleInterface* accessibleErrorBoxPart(const QString& className, QObject* object)
+{
+    // Asked for every class of every object that a screen reader meets: decided by name first.
+    if (className == QLatin1String("QDialog")) {
+        if (auto* box = dynamic_cast<ErrorBox*>(object))
+            return new AccessibleMessagePart(
+                box, QAccessible::AlertMessage, *box, QAccessible::Value);
+    } else if (className == QLatin1String("QPlainTextEdit")) {
+        auto* view = static_cast<QPlainTextEdit*>(object);
+        if (auto* box = dynamic_cast<ErrorBox*>(view->parentWidget()))
+            return new AccessibleMessageView(view, *box);
+    }
+    return nullptr;
+}
+
+} // namespace layer

@@ -1,0 +1,410 @@
+#include "error_box.h"
+
+#include "owned_handle.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace layer {
+
+namespace {
+
+// Up to this many characters, a message whose words each fit the box's width shows in the
+// standard message box, which keeps the system's own look; it breaks lines only between words
+// and neither scrolls nor keeps within the screen, so a longer message goes to the box below.
+constexpr std::size_t standardBoxLength = 400;
+
+// The identifiers of the box's icon and text, those of the standard message box's.
+constexpr int iconId = 0x14;
+constexpr int textId = 0xFFFF;
+constexpr int scrollBarId = 0x100;
+
+// One line of a message broken to fit a width: where it starts in the message and how many
+// characters it shows.
+struct Line {
+    std::size_t start = 0;
+    std::size_t length = 0;
+};
+
+struct BrokenText {
+    std::vector<Line> lines;
+    int widest = 0;
+    bool brokenInsideAWord = false;
+};
+
+// The width of each character in the font selected into a device context, each distinct
+// character measured once, so that a message of a million characters is measured in
+// milliseconds.
+class CharacterWidths {
+public:
+    explicit CharacterWidths(HDC dc)
+        : dc_(dc)
+        , known_(0x10000, -1)
+    {
+    }
+
+    // The advance of `characters`: one UTF-16 unit or a surrogate pair.
+    int of(std::wstring_view characters)
+    {
+        if (characters.size() != 1)
+            return measure(characters);
+        int& width = known_[characters.front()];
+        if (width < 0)
+            width = measure(characters);
+        return width;
+    }
+
+private:
+    int measure(std::wstring_view characters) const
+    {
+        SIZE size {};
+        GetTextExtentPoint32W(dc_, characters.data(), static_cast<int>(characters.size()), &size);
+        return size.cx;
+    }
+
+    HDC dc_;
+    std::vector<int> known_;
+};
+
+bool isMark(wchar_t character)
+{
+    WORD type = 0;
+    return GetStringTypeW(CT_CTYPE3, &character, 1, &type) && (type & C3_NONSPACING);
+}
+
+// Breaks `text` into lines of at most `width` pixels: at its own line breaks, after the last
+// space that fits, or, in a run with no space, before the character that would not fit, never
+// inside a surrogate pair or before a mark. A space may hang past the end of a line.
+BrokenText breakIntoLines(std::wstring_view text, int width, CharacterWidths& widths)
+{
+    BrokenText broken;
+    const auto endLine = [&](std::size_t from, std::size_t to, int pixels) {
+        broken.lines.push_back({ from, to - from });
+        broken.widest = std::max(broken.widest, std::min(pixels, width));
+    };
+    constexpr auto none = std::wstring_view::npos;
+    std::size_t lineStart = 0;
+    std::size_t afterSpace = none; // where the line may break, just after its last space
+    int lineWidth = 0;
+    int widthToSpace = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const wchar_t character = text[at];
+        if (character == L'\r' || character == L'\n') {
+            endLine(lineStart, at, lineWidth);
+            at += character == L'\r' && at + 1 < text.size() && text[at + 1] == L'\n' ? 2 : 1;
+            lineStart = at;
+            afterSpace = none;
+            lineWidth = 0;
+            continue;
+        }
+        const bool pair = IS_HIGH_SURROGATE(character) && at + 1 < text.size()
+            && IS_LOW_SURROGATE(text[at + 1]);
+        const std::size_t size = pair ? 2 : 1;
+        const int advance = widths.of(text.substr(at, size));
+        if (lineWidth + advance > width && at > lineStart && character != L' '
+            && !isMark(character)) {
+            const bool atSpace = afterSpace != none && afterSpace > lineStart;
+            const std::size_t lineEnd = atSpace ? afterSpace : at;
+            const int lineEndWidth = atSpace ? widthToSpace : lineWidth;
+            broken.brokenInsideAWord = broken.brokenInsideAWord || !atSpace;
+            endLine(lineStart, lineEnd, lineEndWidth);
+            lineWidth -= lineEndWidth;
+            lineStart = lineEnd;
+            afterSpace = none;
+        }
+        lineWidth += advance;
+        at += size;
+        if (character == L' ') {
+            afterSpace = at;
+            widthToSpace = lineWidth;
+        }
+    }
+    endLine(lineStart, text.size(), lineWidth);
+    return broken;
+}
+
+// Sizes in pixels at the system's density, as the standard message box takes them.
+struct Metrics {
+    int margin = 0;
+    int icon = 0;
+    int scrollBar = 0;
+    int buttonWidth = 0;
+    int buttonHeight = 0;
+    int lineHeight = 0;
+};
+
+// The dialog template of the box: no controls, which it makes itself once it knows the message's
+// size; the class is the system's dialog class, as the standard message box's.
+struct alignas(DWORD) EmptyDialogTemplate {
+    DLGTEMPLATE header { WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, 0, 0, 0, 0 };
+    WORD menu = 0;
+    WORD windowClass = 0;
+    WORD title = 0;
+};
+
+// The box for a message too long for the standard one: the stop icon, the message broken into
+// lines, drawn a screenful at a time, with a scroll bar where it is taller than two thirds of the
+// screen, and one OK button.
+class LongErrorBox {
+public:
+    LongErrorBox(const std::wstring& title, const std::wstring& message, HFONT font,
+        const Metrics& metrics, BrokenText broken, const RECT& workArea)
+        : title_(title)
+        , message_(message)
+        , font_(font)
+        , metrics_(metrics)
+        , lines_(std::move(broken.lines))
+        , widest_(broken.widest)
+        , workArea_(workArea)
+    {
+        const int heightLimit = static_cast<int>(workArea.bottom - workArea.top) * 2 / 3;
+        visibleLines_
+            = std::clamp(heightLimit / metrics.lineHeight, 1, static_cast<int>(lines_.size()));
+        top_ = lastTop();
+    }
+
+    // Shows the box over `owner` until it is answered; where Windows cannot make it, the
+    // standard message box shows the message as well as it can.
+    void Run(HWND owner)
+    {
+        EmptyDialogTemplate dialog;
+        if (DialogBoxIndirectParamW(GetModuleHandleW(nullptr), &dialog.header, owner, procedure,
+                reinterpret_cast<LPARAM>(this))
+            == -1)
+            MessageBoxW(owner, message_.c_str(), title_.c_str(), MB_ICONERROR | MB_OK);
+    }
+
+private:
+    static INT_PTR CALLBACK procedure(
+        HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) noexcept
+    {
+        if (message == WM_INITDIALOG)
+            SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+        auto* box = reinterpret_cast<LongErrorBox*>(GetWindowLongPtrW(dialog, DWLP_USER));
+        if (!box)
+            return FALSE;
+        switch (message) {
+        case WM_INITDIALOG:
+            box->build(dialog);
+            return FALSE; // the focus is given to OK
+        case WM_DRAWITEM:
+            if (wParam != textId)
+                return FALSE;
+            box->draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+            return TRUE;
+        case WM_VSCROLL:
+            box->scroll(LOWORD(wParam));
+            return TRUE;
+        case WM_MOUSEWHEEL:
+            box->turnWheel(GET_WHEEL_DELTA_WPARAM(wParam));
+            return TRUE;
+        case WM_COMMAND:
+            // OK, Enter and Space on OK; Esc and the close box ask for IDCANCEL.
+            if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)
+                EndDialog(dialog, IDOK);
+            return TRUE;
+        default:
+            return FALSE;
+        }
+    }
+
+    bool scrolls() const noexcept { return static_cast<int>(lines_.size()) > visibleLines_; }
+    int lastTop() const noexcept { return static_cast<int>(lines_.size()) - visibleLines_; }
+
+    HWND child(HWND dialog, const wchar_t* windowClass, const wchar_t* text, DWORD style, int id,
+        RECT place) const noexcept
+    {
+        const HWND window = CreateWindowExW(0, windowClass, text, WS_CHILD | WS_VISIBLE | style,
+            place.left, place.top, place.right - place.left, place.bottom - place.top, dialog,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+        return window;
+    }
+
+    // Makes the controls where they stand, OK the one that takes the focus, so that Enter and
+    // Space always press it, and places the box in the middle of the screen, within it.
+    void build(HWND dialog) noexcept
+    {
+        const Metrics& m = metrics_;
+        SetWindowTextW(dialog, title_.c_str());
+        const int scrollBar = scrolls() ? m.scrollBar : 0;
+        const int textWidth = std::max(widest_, 1);
+        const int textHeight = visibleLines_ * m.lineHeight;
+        const int textLeft = m.margin + m.icon + m.margin;
+        const int textTop = m.margin + std::max(0, (m.icon - textHeight) / 2);
+        const int clientWidth
+            = std::max(textLeft + textWidth + scrollBar + m.margin, m.buttonWidth + 2 * m.margin);
+        const int buttonTop = m.margin + std::max(m.icon, textHeight) + m.margin;
+        const int clientHeight = buttonTop + m.buttonHeight + m.margin;
+
+        const HWND icon = child(dialog, L"STATIC", nullptr, SS_ICON, iconId,
+            { m.margin, m.margin, m.margin + m.icon, m.margin + m.icon });
+        SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_ERROR)), 0);
+        // The whole message is the text's own, for a screen reader and for a copy; the box draws
+        // only the lines in view.
+        text_ = child(dialog, L"STATIC", message_.c_str(), SS_OWNERDRAW | SS_NOPREFIX, textId,
+            { textLeft, textTop, textLeft + textWidth, textTop + textHeight });
+        const int buttonLeft = (clientWidth - m.buttonWidth) / 2;
+        const HWND ok
+            = child(dialog, L"BUTTON", L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK,
+                { buttonLeft, buttonTop, buttonLeft + m.buttonWidth, buttonTop + m.buttonHeight });
+        if (scrollBar) {
+            const int left = textLeft + textWidth;
+            scrollBar_ = child(dialog, L"SCROLLBAR", nullptr, SBS_VERT, scrollBarId,
+                { left, textTop, left + scrollBar, textTop + textHeight });
+            SCROLLINFO range { sizeof range, SIF_ALL, 0, static_cast<int>(lines_.size()) - 1,
+                static_cast<UINT>(visibleLines_), top_, 0 };
+            SetScrollInfo(scrollBar_, SB_CTL, &range, FALSE);
+        }
+
+        RECT outer { 0, 0, clientWidth, clientHeight };
+        AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
+            static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)));
+        const int width = outer.right - outer.left;
+        const int height = outer.bottom - outer.top;
+        const RECT& work = workArea_;
+        const int left = std::max(work.left, (work.left + work.right - width) / 2);
+        const int top = std::max(work.top, (work.top + work.bottom - height) / 2);
+        SetWindowPos(dialog, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(dialog, DM_SETDEFID, IDOK, 0);
+        SetFocus(ok);
+        // The standard box's sound, as it opens.
+        MessageBeep(MB_ICONERROR);
+    }
+
+    // Draws the lines in view, each over the box's own colour.
+    void draw(const DRAWITEMSTRUCT& item) const noexcept
+    {
+        const HDC dc = item.hDC;
+        const win32::SelectedObject font(dc, font_);
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        SetBkColor(dc, GetSysColor(COLOR_3DFACE));
+        RECT row = item.rcItem;
+        for (int shown = 0; shown < visibleLines_; ++shown) {
+            const Line& line = lines_[static_cast<std::size_t>(top_ + shown)];
+            row.bottom = row.top + metrics_.lineHeight;
+            ExtTextOutW(dc, row.left, row.top, ETO_OPAQUE | ETO_CLIPPED, &row,
+                message_.data() + line.start, static_cast<UINT>(line.length), nullptr);
+            row.top = row.bottom;
+        }
+        row.bottom = item.rcItem.bottom;
+        if (row.top < row.bottom)
+            FillRect(dc, &row, GetSysColorBrush(COLOR_3DFACE));
+    }
+
+    void scrollTo(int line) noexcept
+    {
+        line = std::clamp(line, 0, lastTop());
+        if (line == top_)
+            return;
+        top_ = line;
+        SCROLLINFO position { sizeof position, SIF_POS, 0, 0, 0, top_, 0 };
+        SetScrollInfo(scrollBar_, SB_CTL, &position, TRUE);
+        InvalidateRect(text_, nullptr, FALSE);
+    }
+
+    void scroll(WORD request) noexcept
+    {
+        switch (request) {
+        case SB_LINEUP:
+            return scrollTo(top_ - 1);
+        case SB_LINEDOWN:
+            return scrollTo(top_ + 1);
+        case SB_PAGEUP:
+            return scrollTo(top_ - visibleLines_);
+        case SB_PAGEDOWN:
+            return scrollTo(top_ + visibleLines_);
+        case SB_TOP:
+            return scrollTo(0);
+        case SB_BOTTOM:
+            return scrollTo(lastTop());
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: {
+            // The 32-bit position, for a message of more lines than a message's 16 bits hold.
+            SCROLLINFO track { sizeof track, SIF_TRACKPOS, 0, 0, 0, 0, 0 };
+            GetScrollInfo(scrollBar_, SB_CTL, &track);
+            return scrollTo(track.nTrackPos);
+        }
+        default:
+            return;
+        }
+    }
+
+    void turnWheel(int delta) noexcept
+    {
+        if (!scrollBar_)
+            return;
+        UINT linesPerNotch = 3;
+        SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &linesPerNotch, 0);
+        const int step = linesPerNotch == WHEEL_PAGESCROLL
+            ? visibleLines_
+            : static_cast<int>(std::min<UINT>(linesPerNotch, 0x10000));
+        wheel_ += delta;
+        const int notches = wheel_ / WHEEL_DELTA;
+        wheel_ -= notches * WHEEL_DELTA;
+        scrollTo(top_ - notches * step);
+    }
+
+    const std::wstring& title_;
+    const std::wstring& message_;
+    HFONT font_;
+    Metrics metrics_;
+    std::vector<Line> lines_;
+    int widest_ = 0;
+    RECT workArea_;
+    int visibleLines_ = 1;
+    int top_ = 0;
+    int wheel_ = 0;
+    HWND text_ = nullptr;
+    HWND scrollBar_ = nullptr;
+};
+
+} // namespace
+
+void ShowErrorBox(HWND owner, const std::wstring& title, const std::wstring& message)
+{
+    // The standard message box's font, sizes and screen.
+    NONCLIENTMETRICSW nonClient {};
+    nonClient.cbSize = sizeof nonClient;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof nonClient, &nonClient, 0);
+    const win32::OwnedFont font(CreateFontIndirectW(&nonClient.lfMessageFont));
+    const win32::OwnedMemoryDc dc(CreateCompatibleDC(nullptr));
+    const win32::SelectedObject selected(dc.get(), font.get());
+    TEXTMETRICW text {};
+    GetTextMetricsW(dc.get(), &text);
+    const int pixelsPerInch = GetDeviceCaps(dc.get(), LOGPIXELSY);
+    const auto scaled = [&](int pixels) { return MulDiv(pixels, pixelsPerInch, 96); };
+    Metrics metrics;
+    metrics.margin = scaled(11);
+    metrics.icon = GetSystemMetrics(SM_CXICON);
+    metrics.scrollBar = GetSystemMetrics(SM_CXVSCROLL);
+    metrics.lineHeight = std::max<int>(text.tmHeight, 1);
+    metrics.buttonHeight = scaled(23);
+    SIZE okSize {};
+    GetTextExtentPoint32W(dc.get(), L"OK", 2, &okSize);
+    metrics.buttonWidth = std::max<int>(scaled(75), okSize.cx + 2 * metrics.margin);
+
+    MONITORINFO monitor {};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& work = monitor.rcWork;
+    // At most three quarters of the screen's width and two thirds of its height, so that the box,
+    // its icon, button and frame stand within the screen.
+    const int widthLimit
+        = std::max<int>((work.right - work.left) * 3 / 4 - metrics.icon - metrics.scrollBar, 1);
+    CharacterWidths widths(dc.get());
+    BrokenText broken = breakIntoLines(message, widthLimit, widths);
+    const int heightLimit = static_cast<int>(work.bottom - work.top) * 2 / 3;
+    const bool fitsStandardBox = message.size() <= standardBoxLength && !broken.brokenInsideAWord
+        && static_cast<int>(broken.lines.size()) * metrics.lineHeight <= heightLimit;
+    if (fitsStandardBox) {
+        MessageBoxW(owner, message.c_str(), title.c_str(), MB_ICONERROR | MB_OK);
+        return;
+    }
+    LongErrorBox box(title, message, font.get(), metrics, std::move(broken), work);
+    box.Run(owner);
+}
+
+} // namespace layer
