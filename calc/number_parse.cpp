@@ -75,8 +75,8 @@ bool splitNumber(std::string_view text, std::string_view separator, NumberParts&
 }
 
 // Exact powers of ten: 10^27 = 2^27 * 5^27 and 5^27 < 2^64, so each fits the 64-bit significand,
-// and each product below is exact. Worked out when the program is compiled where the processor
-// computes Extended.
+// and each product below is exact. Worked out once at start-up (27 multiplications), since an
+// Extended that MPFR computes has no compile-time arithmetic.
 const std::array<Extended, 28> exactPowersOfTen = [] {
     std::array<Extended, 28> powers {};
     powers[0] = 1;
