@@ -7,7 +7,6 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -23,61 +22,36 @@ namespace layer {
 
 namespace {
 
-// A message broken into lines that fit a width.
-struct WrappedLines {
-    QStringList lines;
-    qreal widest = 0; // the width of the widest line, in pixels
+// Widths as the message view draws them, in its font: a whole line as the toolkit lays it out.
+class FontMeasure final : public ui::TextMeasure {
+public:
+    explicit FontMeasure(const QFont& font)
+        : metrics_(font)
+    {
+    }
+
+    double Width(std::u16string_view run) override
+    {
+        return metrics_.horizontalAdvance(QStringView(run).toString());
+    }
+
+    bool IsMark(char16_t character) override { return QChar(character).isMark(); }
+
+private:
+    QFontMetricsF metrics_;
 };
 
-// Breaks `text` into lines of at most `width` pixels in `font`: after the last space that fits,
-// or, in a run with no space, before the character that would not fit, never inside a
-// character. Each distinct character is measured once, so that a message of a million
-// characters wraps in tens of milliseconds; the toolkit's own layout of so long a paragraph
-// takes seconds.
-WrappedLines wrapToWidth(const QString& text, const QFont& font, qreal width)
+// The lines of `message` as the view shows them, one to a block.
+QString shownLines(const QString& message, const std::vector<ui::LineSpan>& lines)
 {
-    const QFontMetricsF metrics(font);
-    QHash<char16_t, qreal> advances;
-    WrappedLines wrapped;
-    qsizetype lineStart = 0;
-    qsizetype afterSpace = -1; // where the line may break, just after its last space
-    qreal lineWidth = 0;
-    qreal widthToSpace = 0;
-    for (qsizetype at = 0; at < text.size();) {
-        const QChar character = text.at(at);
-        const bool pair = character.isHighSurrogate() && at + 1 < text.size()
-            && text.at(at + 1).isLowSurrogate();
-        qreal advance = 0;
-        if (pair) {
-            advance = metrics.horizontalAdvance(text.mid(at, 2));
-        } else {
-            auto known = advances.constFind(character.unicode());
-            if (known == advances.cend())
-                known = advances.insert(character.unicode(), metrics.horizontalAdvance(character));
-            advance = *known;
-        }
-        // A space may hang past the end; a mark stays with the character it belongs to.
-        if (lineWidth + advance > width && at > lineStart && character != u' '
-            && !character.isMark()) {
-            const bool atSpace = afterSpace > lineStart;
-            const qsizetype lineEnd = atSpace ? afterSpace : at;
-            const qreal lineEndWidth = atSpace ? widthToSpace : lineWidth;
-            wrapped.lines << text.mid(lineStart, lineEnd - lineStart);
-            wrapped.widest = std::max(wrapped.widest, lineEndWidth);
-            lineWidth -= lineEndWidth;
-            lineStart = lineEnd;
-            afterSpace = -1;
-        }
-        lineWidth += advance;
-        at += pair ? 2 : 1;
-        if (character == u' ') {
-            afterSpace = at;
-            widthToSpace = lineWidth;
-        }
+    QString shown;
+    shown.reserve(message.size() + qsizetype(lines.size()));
+    for (const ui::LineSpan& line : lines) {
+        if (&line != &lines.front())
+            shown += u'\n';
+        shown += QStringView(message).mid(qsizetype(line.start), qsizetype(line.length));
     }
-    wrapped.lines << text.mid(lineStart);
-    wrapped.widest = std::max(wrapped.widest, lineWidth);
-    return wrapped;
+    return shown;
 }
 
 } // namespace
@@ -114,17 +88,21 @@ ErrorBox::ErrorBox(const QString& title, const QString& message, QWidget* owner)
         = (owner ? owner->screen() : QGuiApplication::primaryScreen())->availableGeometry();
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, text_);
     const qreal widest = screen.width() * 3 / 4 - iconSize - scrollBar;
-    const WrappedLines wrapped = wrapToWidth(message, text_->font(), widest);
-    text_->setPlainText(wrapped.lines.join(u'\n'));
+    FontMeasure measure(text_->font());
+    const ui::BrokenLines broken = ui::BreakIntoLines(
+        std::u16string_view(QStringView(message).utf16(), std::size_t(message.size())), widest,
+        measure);
+    lines_ = broken.lines;
+    text_->setPlainText(shownLines(message, lines_));
 
     const QTextBlock first = text_->document()->firstBlock();
     const qreal lineHeight = text_->document()->documentLayout()->blockBoundingRect(first).height();
-    const qreal allLines = lineHeight * qreal(wrapped.lines.size());
+    const qreal allLines = lineHeight * qreal(lines_.size());
     const qreal highest = screen.height() * 2 / 3;
     const bool scrolls = allLines > highest;
     text_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     // A few pixels more for the caret and the rounding of each character's width.
-    text_->setFixedSize(int(std::ceil(wrapped.widest)) + 4 + (scrolls ? scrollBar : 0),
+    text_->setFixedSize(int(std::ceil(broken.widest)) + 4 + (scrolls ? scrollBar : 0),
         int(std::ceil(std::min(allLines, highest))));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ui/line_breaking.h"
+
 #include <QDialog>
 #include <QString>
+#include <vector>
 
 class QPlainTextEdit;
 class QShowEvent;
@@ -22,11 +25,16 @@ public:
     // The message as given.
     const QString& Message() const noexcept { return message_; }
 
+    // The message's lines as the box shows them, in its own offsets: one to each block of the
+    // view's document, without the message's own line breaks, which end blocks as the box's do.
+    const std::vector<ui::LineSpan>& Lines() const noexcept { return lines_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     QString message_;
+    std::vector<ui::LineSpan> lines_;
     QPlainTextEdit* text_;
 };
 

@@ -9,6 +9,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace layer {
 
@@ -42,27 +44,26 @@ private:
     QAccessible::Text messageAs_;
 };
 
-// The message's offset of the position `position` in the view's document, whose lines are the
-// message's with a break the box added after each but the last.
-int messageOffset(const QTextDocument& document, int position)
+// The message's offset of the position `position` in the view's document, whose blocks are the
+// message's lines `lines`.
+int messageOffset(
+    const QTextDocument& document, const std::vector<ui::LineSpan>& lines, int position)
 {
-    return position - document.findBlock(position).blockNumber();
+    const QTextBlock block = document.findBlock(position);
+    const ui::LineSpan& line = lines[std::size_t(block.blockNumber())];
+    return int(line.start) + position - block.position();
 }
 
-// The position in the view's document of the message's offset `offset`.
-int documentPosition(const QTextDocument& document, int offset)
+// The position in the view's document of the message's offset `offset`; an offset inside one of
+// the message's own line breaks is at the end of the line before it.
+int documentPosition(
+    const QTextDocument& document, const std::vector<ui::LineSpan>& lines, int offset)
 {
-    // The line holding it: the last whose start, less the breaks before it, is not after it.
-    int first = 0;
-    int last = document.blockCount() - 1;
-    while (first < last) {
-        const int middle = (first + last + 1) / 2;
-        if (document.findBlockByNumber(middle).position() - middle <= offset)
-            first = middle;
-        else
-            last = middle - 1;
-    }
-    return offset + first;
+    const auto after = std::upper_bound(lines.begin(), lines.end(), std::size_t(offset),
+        [](std::size_t at, const ui::LineSpan& line) { return at < line.start; });
+    const ui::LineSpan& line = *std::prev(after);
+    const int column = int(std::min(std::size_t(offset) - line.start, line.length));
+    return document.findBlockByNumber(int(after - lines.begin()) - 1).position() + column;
 }
 
 // The message view, read by a screen reader as text too: by character, word or line, with the
@@ -71,6 +72,7 @@ class AccessibleMessageView final : public AccessibleMessagePart, public QAccess
 public:
     AccessibleMessageView(QPlainTextEdit* view, const ErrorBox& box)
         : AccessibleMessagePart(view, QAccessible::StaticText, box, QAccessible::Name)
+        , lines_(box.Lines())
     {
     }
 
@@ -159,11 +161,15 @@ public:
 private:
     QPlainTextEdit& view() const { return *static_cast<QPlainTextEdit*>(widget()); }
 
-    int toMessage(int position) const { return messageOffset(*view().document(), position); }
+    int toMessage(int position) const
+    {
+        return messageOffset(*view().document(), lines_, position);
+    }
 
     int toDocument(int offset) const
     {
-        return documentPosition(*view().document(), std::clamp(offset, 0, characterCount()));
+        return documentPosition(
+            *view().document(), lines_, std::clamp(offset, 0, characterCount()));
     }
 
     // Selects the message from `startOffset` to `endOffset`, the caret at the end.
@@ -174,6 +180,8 @@ private:
         cursor.setPosition(toDocument(endOffset), QTextCursor::KeepAnchor);
         view().setTextCursor(cursor);
     }
+
+    std::vector<ui::LineSpan> lines_; // the box's own, which never change
 };
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "error_box.h"
 
 #include "owned_handle.h"
+#include "ui/line_breaking.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -21,109 +23,32 @@ constexpr int iconId = 0x14;
 constexpr int textId = 0xFFFF;
 constexpr int scrollBarId = 0x100;
 
-// One line of a message broken to fit a width: where it starts in the message and how many
-// characters it shows.
-struct Line {
-    std::size_t start = 0;
-    std::size_t length = 0;
-};
-
-struct BrokenText {
-    std::vector<Line> lines;
-    int widest = 0;
-    bool brokenInsideAWord = false;
-};
-
-// The width of each character in the font selected into a device context, each distinct
-// character measured once, so that a message of a million characters is measured in
-// milliseconds.
-class CharacterWidths {
+// Widths as the box draws its lines: in its font, as GDI measures a run of text.
+class DcMeasure final : public ui::TextMeasure {
 public:
-    explicit CharacterWidths(HDC dc)
+    explicit DcMeasure(HDC dc)
         : dc_(dc)
-        , known_(0x10000, -1)
     {
     }
 
-    // The advance of `characters`: one UTF-16 unit or a surrogate pair.
-    int of(std::wstring_view characters)
-    {
-        if (characters.size() != 1)
-            return measure(characters);
-        int& width = known_[characters.front()];
-        if (width < 0)
-            width = measure(characters);
-        return width;
-    }
-
-private:
-    int measure(std::wstring_view characters) const
+    double Width(std::u16string_view run) override
     {
         SIZE size {};
-        GetTextExtentPoint32W(dc_, characters.data(), static_cast<int>(characters.size()), &size);
+        GetTextExtentPoint32W(
+            dc_, reinterpret_cast<const wchar_t*>(run.data()), static_cast<int>(run.size()), &size);
         return size.cx;
     }
 
-    HDC dc_;
-    std::vector<int> known_;
-};
-
-bool isMark(wchar_t character)
-{
-    WORD type = 0;
-    return GetStringTypeW(CT_CTYPE3, &character, 1, &type) && (type & C3_NONSPACING);
-}
-
-// Breaks `text` into lines of at most `width` pixels: at its own line breaks, after the last
-// space that fits, or, in a run with no space, before the character that would not fit, never
-// inside a surrogate pair or before a mark. A space may hang past the end of a line.
-BrokenText breakIntoLines(std::wstring_view text, int width, CharacterWidths& widths)
-{
-    BrokenText broken;
-    const auto endLine = [&](std::size_t from, std::size_t to, int pixels) {
-        broken.lines.push_back({ from, to - from });
-        broken.widest = std::max(broken.widest, std::min(pixels, width));
-    };
-    constexpr auto none = std::wstring_view::npos;
-    std::size_t lineStart = 0;
-    std::size_t afterSpace = none; // where the line may break, just after its last space
-    int lineWidth = 0;
-    int widthToSpace = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        const wchar_t character = text[at];
-        if (character == L'\r' || character == L'\n') {
-            endLine(lineStart, at, lineWidth);
-            at += character == L'\r' && at + 1 < text.size() && text[at + 1] == L'\n' ? 2 : 1;
-            lineStart = at;
-            afterSpace = none;
-            lineWidth = 0;
-            continue;
-        }
-        const bool pair = IS_HIGH_SURROGATE(character) && at + 1 < text.size()
-            && IS_LOW_SURROGATE(text[at + 1]);
-        const std::size_t size = pair ? 2 : 1;
-        const int advance = widths.of(text.substr(at, size));
-        if (lineWidth + advance > width && at > lineStart && character != L' '
-            && !isMark(character)) {
-            const bool atSpace = afterSpace != none && afterSpace > lineStart;
-            const std::size_t lineEnd = atSpace ? afterSpace : at;
-            const int lineEndWidth = atSpace ? widthToSpace : lineWidth;
-            broken.brokenInsideAWord = broken.brokenInsideAWord || !atSpace;
-            endLine(lineStart, lineEnd, lineEndWidth);
-            lineWidth -= lineEndWidth;
-            lineStart = lineEnd;
-            afterSpace = none;
-        }
-        lineWidth += advance;
-        at += size;
-        if (character == L' ') {
-            afterSpace = at;
-            widthToSpace = lineWidth;
-        }
+    bool IsMark(char16_t character) override
+    {
+        const wchar_t wide = character;
+        WORD type = 0;
+        return GetStringTypeW(CT_CTYPE3, &wide, 1, &type) && (type & C3_NONSPACING);
     }
-    endLine(lineStart, text.size(), lineWidth);
-    return broken;
-}
+
+private:
+    HDC dc_;
+};
 
 // Sizes in pixels at the system's density, as the standard message box takes them.
 struct Metrics {
@@ -150,19 +75,23 @@ struct alignas(DWORD) EmptyDialogTemplate {
 class LongErrorBox {
 public:
     LongErrorBox(const std::wstring& title, const std::wstring& message, HFONT font,
-        const Metrics& metrics, BrokenText broken, const RECT& workArea)
+        const Metrics& metrics, ui::BrokenLines broken, const RECT& workArea)
         : title_(title)
         , message_(message)
         , font_(font)
         , metrics_(metrics)
         , lines_(std::move(broken.lines))
-        , widest_(broken.widest)
+        , widest_(static_cast<int>(std::ceil(broken.widest)))
         , workArea_(workArea)
     {
         const int heightLimit = static_cast<int>(workArea.bottom - workArea.top) * 2 / 3;
         visibleLines_
             = std::clamp(heightLimit / metrics.lineHeight, 1, static_cast<int>(lines_.size()));
         top_ = lastTop();
+        std::size_t longest = 0;
+        for (const ui::LineSpan& line : lines_)
+            longest = std::max(longest, line.length);
+        advances_.resize(longest);
     }
 
     // Shows the box over `owner` until it is answered; where Windows cannot make it, the
@@ -274,7 +203,9 @@ private:
         MessageBeep(MB_ICONERROR);
     }
 
-    // Draws the lines in view, each over the box's own colour.
+    // Draws the lines in view, each over the box's own colour, every character at the place its
+    // measured width gives: left to place them itself, Wine's GDI draws a line a few pixels
+    // wider than it measures it, which would cut its end.
     void draw(const DRAWITEMSTRUCT& item) const noexcept
     {
         const HDC dc = item.hDC;
@@ -283,10 +214,17 @@ private:
         SetBkColor(dc, GetSysColor(COLOR_3DFACE));
         RECT row = item.rcItem;
         for (int shown = 0; shown < visibleLines_; ++shown) {
-            const Line& line = lines_[static_cast<std::size_t>(top_ + shown)];
+            const ui::LineSpan& line = lines_[static_cast<std::size_t>(top_ + shown)];
             row.bottom = row.top + metrics_.lineHeight;
-            ExtTextOutW(dc, row.left, row.top, ETO_OPAQUE | ETO_CLIPPED, &row,
-                message_.data() + line.start, static_cast<UINT>(line.length), nullptr);
+            const wchar_t* characters = message_.data() + line.start;
+            const int length = static_cast<int>(line.length);
+            SIZE extent {};
+            GetTextExtentExPointW(dc, characters, length, 0, nullptr, advances_.data(), &extent);
+            for (int at = length - 1; at > 0; --at)
+                advances_[static_cast<std::size_t>(at)]
+                    -= advances_[static_cast<std::size_t>(at - 1)];
+            ExtTextOutW(dc, row.left, row.top, ETO_OPAQUE | ETO_CLIPPED, &row, characters,
+                static_cast<UINT>(length), advances_.data());
             row.top = row.bottom;
         }
         row.bottom = item.rcItem.bottom;
@@ -351,7 +289,9 @@ private:
     const std::wstring& message_;
     HFONT font_;
     Metrics metrics_;
-    std::vector<Line> lines_;
+    std::vector<ui::LineSpan> lines_;
+    // Where draw() works out the width of each character of a line: as long as the longest.
+    mutable std::vector<int> advances_;
     int widest_ = 0;
     RECT workArea_;
     int visibleLines_ = 1;
@@ -394,8 +334,13 @@ void ShowErrorBox(HWND owner, const std::wstring& title, const std::wstring& mes
     // its icon, button and frame stand within the screen.
     const int widthLimit
         = std::max<int>((work.right - work.left) * 3 / 4 - metrics.icon - metrics.scrollBar, 1);
-    CharacterWidths widths(dc.get());
-    BrokenText broken = breakIntoLines(message, widthLimit, widths);
+    DcMeasure measure(dc.get());
+    static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows' text is UTF-16");
+    ui::BrokenLines broken = ui::BreakIntoLines(
+        { reinterpret_cast<const char16_t*>(message.data()), message.size() }, widthLimit, measure);
+    // A character wider than the limit, which stands alone on its line, is cut rather than let
+    // the box out of the screen.
+    broken.widest = std::min<double>(broken.widest, widthLimit);
     const int heightLimit = static_cast<int>(work.bottom - work.top) * 2 / 3;
     const bool fitsStandardBox = message.size() <= standardBoxLength && !broken.brokenInsideAWord
         && static_cast<int>(broken.lines.size()) * metrics.lineHeight <= heightLimit;

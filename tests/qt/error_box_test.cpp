@@ -9,7 +9,9 @@
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextCursor>
 #include <QWindow>
+#include <stdexcept>
 #include <utility>
 
 using namespace window_test;
@@ -175,6 +177,40 @@ private slots:
 
         QVERIFY(box.shown);
         QCOMPARE(box.text, "'" + field + "' is not a valid floating point value.");
+    }
+
+    // A failure's own line breaks end lines in the box, as they would in a message box, and a
+    // screen reader's offsets count them as the message has them.
+    void endsLinesAtTheMessagesOwnBreaks()
+    {
+        const TNotifyEvent saved = Form1->Button1->OnClick;
+        Form1->Button1->OnClick
+            = [](TObject*) { throw std::runtime_error("Out of\npaper\r\nagain"); };
+        const ErrorBoxSeen box = answerErrorBox([] { click(Form1->Button1); },
+            [](layer::ErrorBox& open) {
+                auto* view = open.findChild<QPlainTextEdit*>();
+                QVERIFY(view);
+                QCOMPARE(view->toPlainText(), "Out of\npaper\nagain.");
+                QAccessibleInterface* label
+                    = labelsWithin(QAccessible::queryAccessibleInterface(&open)).value(0);
+                QVERIFY(label);
+                QAccessibleTextInterface* text = label->textInterface();
+                QVERIFY(text);
+                text->setSelection(0, 7, 12);
+                QCOMPARE(view->textCursor().selectedText(), "paper");
+                QTextCursor again(view->document());
+                again.setPosition(13);
+                again.setPosition(18, QTextCursor::KeepAnchor);
+                view->setTextCursor(again);
+                int start = 0;
+                int end = 0;
+                text->selection(0, &start, &end);
+                QCOMPARE(std::pair(start, end), std::pair(14, 19));
+                QCOMPARE(text->text(start, end), "again");
+            });
+        Form1->Button1->OnClick = saved;
+        QVERIFY(box.shown);
+        QCOMPARE(box.text, "Out of\npaper\r\nagain.");
     }
 
     void windowIsAsItWasAfterOk()

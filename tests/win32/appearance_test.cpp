@@ -4,6 +4,7 @@
 // table.
 
 #include "cursors.h"
+#include "screen_pixels.h"
 #include "ui/Unit1_layout.h"
 #include "win32/wide_text.h"
 #include "window_fixture.h"
@@ -36,60 +37,6 @@ RECT placeOf(HWND window)
     MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&place), 2);
     return place;
 }
-
-// The pixels of the screen in `area`, as a user sees them.
-class ScreenPixels {
-public:
-    explicit ScreenPixels(RECT area)
-        : area_(area)
-        , pixels_(static_cast<std::size_t>((area.right - area.left) * (area.bottom - area.top)))
-    {
-        const int width = area.right - area.left;
-        const int height = area.bottom - area.top;
-        const win32::WindowDc screen(nullptr);
-        win32::OwnedMemoryDc copy(CreateCompatibleDC(screen.get()));
-        BITMAPINFO format {};
-        format.bmiHeader.biSize = sizeof format.bmiHeader;
-        format.bmiHeader.biWidth = width;
-        format.bmiHeader.biHeight = -height;
-        format.bmiHeader.biPlanes = 1;
-        format.bmiHeader.biBitCount = 32;
-        format.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        win32::OwnedBitmap image(
-            CreateDIBSection(screen.get(), &format, DIB_RGB_COLORS, &bits, nullptr, 0));
-        const win32::SelectedObject selected(copy.get(), image.get());
-        BitBlt(copy.get(), 0, 0, width, height, screen.get(), area.left, area.top, SRCCOPY);
-        GdiFlush();
-        const auto* row = static_cast<const std::uint32_t*>(bits);
-        for (std::size_t i = 0; i < pixels_.size(); ++i) {
-            const std::uint32_t bgr = row[i];
-            pixels_[i] = RGB((bgr >> 16) & 0xFF, (bgr >> 8) & 0xFF, bgr & 0xFF);
-        }
-    }
-
-    // The colour at `point` in screen coordinates.
-    COLORREF at(POINT point) const
-    {
-        const int width = area_.right - area_.left;
-        return pixels_[static_cast<std::size_t>(
-            (point.y - area_.top) * width + (point.x - area_.left))];
-    }
-
-    // Whether some pixel of `area`, in screen coordinates, has `color`.
-    bool any(RECT area, COLORREF color) const
-    {
-        for (int y = area.top; y < area.bottom; ++y)
-            for (int x = area.left; x < area.right; ++x)
-                if (at({ x, y }) == color)
-                    return true;
-        return false;
-    }
-
-private:
-    RECT area_;
-    std::vector<COLORREF> pixels_;
-};
 
 RECT screenRectOf(HWND window)
 {

@@ -2,8 +2,11 @@
 // that the window is as it was once it is answered.
 
 #include "calc/errors.h"
+#include "screen_pixels.h"
+#include "win32/owned_handle.h"
 #include "window_fixture.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
@@ -106,6 +109,106 @@ TEST(ErrorBoxTest, LongMessageStaysOnTheScreenWithItsEndInView)
     EXPECT_EQ(GetFocus(), Form1->Button1->Handle());
     EXPECT_EQ(Form1->Edit1->Text(), field);
     EXPECT_EQ(Form1->Edit3->Text(), "kept");
+}
+
+// What the long box's text area shows once it is made wider than the box made it, page by page.
+struct BeyondTheTextArea {
+    int pagesWithText = 0; // pages on which the text area, as the box made it, shows text
+    bool inked = false; // whether some line drew past the area's right edge
+    POINT firstInk {}; // the first pixel it drew there, in screen coordinates
+};
+
+HWND childOfClass(HWND parent, std::wstring_view wanted)
+{
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t className[16] {};
+        GetClassNameW(child, className, 16);
+        if (std::wstring_view(className) == wanted)
+            return child;
+    }
+    return nullptr;
+}
+
+// Widens the open box and its text area, so that a line the box broke wider than the area, and
+// whose end the area cut, draws its end where the user can see it now; then looks there on every
+// page, from the first.
+BeyondTheTextArea lookBeyondTheTextArea(HWND box)
+{
+    BeyondTheTextArea seen;
+    const HWND text = GetDlgItem(box, 0xFFFF);
+    const HWND scrollBar = childOfClass(box, L"ScrollBar");
+    if (scrollBar)
+        ShowWindow(scrollBar, SW_HIDE);
+    RECT frame;
+    GetWindowRect(box, &frame);
+    RECT area;
+    GetWindowRect(text, &area);
+    const int width = area.right - area.left;
+    const int extra = width / 4;
+    SetWindowPos(box, nullptr, 0, frame.top, frame.right - frame.left + extra,
+        frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(text, nullptr, 0, 0, width + extra, area.bottom - area.top,
+        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (scrollBar)
+        SendMessageW(box, WM_VSCROLL, SB_TOP, reinterpret_cast<LPARAM>(scrollBar));
+    const COLORREF face = GetSysColor(COLOR_3DFACE);
+    for (;;) {
+        RedrawWindow(
+            box, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        pumpFor(50);
+        GetWindowRect(text, &area);
+        const ScreenPixels pixels(area);
+        POINT ink {};
+        if (pixels.findOtherThan(
+                { area.left, area.top, area.left + width, area.bottom }, face, ink))
+            ++seen.pagesWithText;
+        if (!seen.inked
+            && pixels.findOtherThan(
+                { area.left + width, area.top, area.right, area.bottom }, face, ink)) {
+            seen.inked = true;
+            seen.firstInk = ink;
+        }
+        if (!scrollBar)
+            return seen;
+        SCROLLINFO before { sizeof before, SIF_POS, 0, 0, 0, 0, 0 };
+        GetScrollInfo(scrollBar, SB_CTL, &before);
+        SendMessageW(box, WM_VSCROLL, SB_PAGEDOWN, reinterpret_cast<LPARAM>(scrollBar));
+        SCROLLINFO after { sizeof after, SIF_POS, 0, 0, 0, 0, 0 };
+        GetScrollInfo(scrollBar, SB_CTL, &after);
+        if (after.nPos == before.nPos)
+            return seen;
+    }
+}
+
+// Every line of a long box is whole on the screen: broken in the font and at the width it is
+// drawn in, none draws past the box's text area, for words and for a run with no space. The test
+// command runs this again at 144 dots per inch and says so in CALC_EXPECTED_DPI.
+TEST(ErrorBoxTest, EveryLineOfALongBoxIsWhole)
+{
+    if (const char* expected = std::getenv("CALC_EXPECTED_DPI")) {
+        const win32::WindowDc screen(nullptr);
+        ASSERT_EQ(GetDeviceCaps(screen.get(), LOGPIXELSY), std::atoi(expected));
+    }
+    // Under Wine, GDI left to place them draws runs of "W" wider than it measures them at 144
+    // dots per inch, and runs of "abcdefghij" at 96.
+    std::string words;
+    for (int i = 0; i < 50; ++i)
+        words += "WWW abcdefghij ";
+    std::string letters;
+    for (int i = 0; i < 500; ++i)
+        letters += "WWWabcdefghij";
+    for (const std::string& field : { words, letters }) {
+        SCOPED_TRACE(field.substr(0, 22) + "... (" + std::to_string(field.size()) + ")");
+        Form1->Edit1->SetText(field);
+        typeInto(*Form1->Edit2, L"2");
+        BeyondTheTextArea seen;
+        const ErrorBoxSeen box = answerErrorBox([] { click(Form1->Button1->Handle()); },
+            [&seen] { seen = lookBeyondTheTextArea(GetActiveWindow()); });
+        ASSERT_TRUE(box.shown);
+        EXPECT_GT(seen.pagesWithText, 0);
+        EXPECT_FALSE(seen.inked) << "a line is cut at x " << seen.firstInk.x << ", y "
+                                 << seen.firstInk.y;
+    }
 }
 
 // A field of a million characters takes Wine's own field minutes to hold, so the failure it would
