@@ -44,22 +44,24 @@ sys.argv = ["orca"] + sys.argv[1:]
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 """
 
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'")
+# Debian's Python, which has Orca and pyatspi, whichever python3 runs this script.
+PYTHON = "/usr/bin/python3"
+# "12:00:01.234567 - SPEECH OUTPUT: '5.' {'established': False}": the time, the words, the voice.
+SPOKEN = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\s*(\{.*\}|None)?$")
 LONG_FIELD = "1" * 6000 + "x"
 
 
 def spoken_in(lines):
-    """The words of each SPEECH OUTPUT line of Orca's log, in order."""
-    words = []
+    """Each SPEECH OUTPUT line of Orca's log as (seconds of the day, words), in order."""
+    spoken = []
     for line in lines:
         match = SPOKEN.search(line)
         if match:
-            said = match.group(1)
-            # A voice's settings may follow the words: "'5' voice=..." keeps the words only.
-            said = re.sub(r"' (voice|ACSS|\{).*$", "", said)
-            if said.strip():
-                words.append(said)
-    return words
+            hours, minutes, seconds, said, _ = match.groups()
+            said = said.strip()
+            if said:
+                spoken.append((int(hours) * 3600 + int(minutes) * 60 + float(seconds), said))
+    return spoken
 
 
 class Log:
@@ -71,29 +73,34 @@ class Log:
 
     def new_lines(self):
         try:
-            with open(self.path, encoding="utf-8", errors="replace") as log:
+            with open(self.path, "rb") as log:
                 log.seek(self.offset)
                 text = log.read()
         except FileNotFoundError:
             return []
-        complete = text[: text.rfind("\n") + 1]
-        self.offset += len(complete.encode("utf-8", errors="replace"))
-        return complete.splitlines()
+        complete = text[: text.rfind(b"\n") + 1]
+        self.offset += len(complete)
+        return complete.decode("utf-8", errors="replace").splitlines()
 
-    def wait_for_speech(self, seconds, until=None):
-        """What Orca speaks in the next `seconds`, or until a word `until` matches; and when
-        the first word came, in seconds after the call (None when nothing was spoken)."""
+    def speech(self, seconds, until=None):
+        """What Orca speaks in the next `seconds`, or until words that `until` accepts, as
+        (seconds of the day, words)."""
         start = time.monotonic()
-        words, first = [], None
+        spoken = []
         while time.monotonic() - start < seconds:
             heard = spoken_in(self.new_lines())
-            if heard and first is None:
-                first = time.monotonic() - start
-            words += heard
-            if until and any(until(word) for word in heard):
+            spoken += heard
+            if until and any(until(words) for _, words in heard):
                 break
-            time.sleep(0.01)
-        return words, first
+            time.sleep(0.02)
+        return spoken
+
+
+def after_key(spoken, echo):
+    """What was spoken from the last echo of the key `echo` on: keys echo late, so that words of
+    the steps before may come first."""
+    echoes = [index for index, (_, words) in enumerate(spoken) if words == echo]
+    return spoken[echoes[-1]:] if echoes else spoken
 
 
 def inside(program, workdir):
@@ -123,50 +130,55 @@ def inside(program, workdir):
         time.sleep(1)
         start(["openbox"], **quiet)
         log_path = os.path.join(workdir, "orca.log")
-        start([sys.executable, "-c", ORCA_WRAPPER, "--debug-file=" + log_path], **quiet)
+        start([PYTHON, "-c", ORCA_WRAPPER, "--debug-file=" + log_path], **quiet)
         log = Log(log_path)
         time.sleep(3)
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                            LC_ALL="ru_RU.UTF-8")
         start([program], env=environment, **quiet)
 
-        def step(name, words, first=None):
-            print(f"{name}\t{' | '.join(words)}" + ("" if first is None else f"\t{first:.2f}"),
+        def step(name, spoken, seconds=None):
+            words = " | ".join(words for _, words in spoken)
+            print(f"{name}\t{words}" + ("" if seconds is None else f"\t{seconds:.2f}"),
                   flush=True)
 
-        words, _ = log.wait_for_speech(20, until=lambda word: "text" in word)
-        words += log.wait_for_speech(1)[0]
-        step("start", words)
+        spoken = log.speech(20, until=lambda words: words.endswith("text."))
+        step("start", [(when, words) for when, words in spoken if words != "Screen reader on."])
 
         type_text("2")
         key("Tab")
         type_text("3")
         key(*["Tab"] * 5)
-        log.wait_for_speech(2)
+        log.speech(3)
         key("space")
-        step("Space on + (2, 3)", log.wait_for_speech(2)[0])
+        step("Space on + (2, 3)", after_key(log.speech(3), "space"))
         key("space")
-        step("Space on + again", log.wait_for_speech(2)[0])
+        step("Space on + again", after_key(log.speech(3), "space"))
 
         key(*["shift+Tab"] * 6)
         type_text("abc")
         key(*["Tab"] * 6)
-        log.wait_for_speech(2)
+        log.speech(3)
         key("space")
-        step("Space on + (abc)", log.wait_for_speech(3)[0])
+        step("Space on + (abc)", after_key(log.speech(3), "space"))
         key("Return")
-        log.wait_for_speech(2)
+        log.speech(2)
 
         fill_first_field(LONG_FIELD)
-        log.wait_for_speech(1)
+        log.speech(1)
         key("space")
         # The alert speaks the whole message; any key cuts it short.
-        log.wait_for_speech(3)
+        log.speech(3)
         key("shift")
-        log.wait_for_speech(1)
+        log.speech(2)
+        # Pressed twice, the plus of the keypad is flat review's "say all": the time from the
+        # second press (Orca echoes it) to the first line of the message.
         key("KP_Add", "KP_Add")
-        words, first = log.wait_for_speech(10, until=lambda word: "1111" in word)
-        step("say all (long box)", [word[:40] for word in words], first)
+        spoken = after_key(log.speech(10, until=lambda words: "1111" in words), "plus")
+        lines = [(when, words) for when, words in spoken if "1111" in words]
+        seconds = lines[0][0] - spoken[0][0] if lines and spoken[0][1] == "plus" else None
+        step("say all (long box)", [(when, words[:24] + "...") for when, words in spoken[:2]],
+             seconds)
         return 0
     finally:
         for process in reversed(started):
@@ -233,16 +245,20 @@ def one_run(program):
         environment = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=runtime)
         environment.pop("DBUS_SESSION_BUS_ADDRESS", None)
         result = subprocess.run(
-            ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), "--inside",
+            ["dbus-run-session", "--", PYTHON, os.path.abspath(__file__), "--inside",
              program, workdir], env=environment, stdout=subprocess.PIPE,
-            stderr=subprocess.DEVNULL, text=True, timeout=180)
+            stderr=None if os.environ.get("CALC_KEEP_ORCA_LOG") else subprocess.DEVNULL, text=True,
+            timeout=180)
         steps = []
         for line in result.stdout.splitlines():
             name, words, *seconds = line.split("\t")
             steps.append((name, words, float(seconds[0]) if seconds else None))
         return steps
     finally:
-        shutil.rmtree(workdir, ignore_errors=True)
+        if not os.environ.get("CALC_KEEP_ORCA_LOG"):
+            shutil.rmtree(workdir, ignore_errors=True)
+        else:
+            print(f"kept {workdir}", file=sys.stderr)
 
 
 def verdicts(steps):
