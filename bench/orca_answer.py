@@ -96,6 +96,21 @@ class Log:
         return spoken
 
 
+def settle(log, quiet=1.5, longest=20):
+    """Waits until Orca has been silent for `quiet` seconds (at most `longest`): on a busy machine
+    it echoes keys seconds late."""
+    start = time.monotonic()
+    while time.monotonic() - start < longest and log.speech(quiet):
+        pass
+
+
+def answer_to(log, echo, after=2.5):
+    """What Orca speaks for a key it echoes as `echo`: from that echo (awaited up to 20 s) to
+    `after` seconds later."""
+    spoken = log.speech(20, until=lambda words: words == echo)
+    return after_key(spoken + log.speech(after), echo)
+
+
 def after_key(spoken, echo):
     """What was spoken from the last echo of the key `echo` on: keys echo late, so that words of
     the steps before may come first."""
@@ -149,28 +164,30 @@ def inside(program, workdir):
         key("Tab")
         type_text("3")
         key(*["Tab"] * 5)
-        log.speech(3)
+        settle(log)
         key("space")
-        step("Space on + (2, 3)", after_key(log.speech(3), "space"))
+        step("Space on + (2, 3)", answer_to(log, "space"))
+        settle(log)
         key("space")
-        step("Space on + again", after_key(log.speech(3), "space"))
+        step("Space on + again", answer_to(log, "space"))
 
         key(*["shift+Tab"] * 6)
         type_text("abc")
         key(*["Tab"] * 6)
-        log.speech(3)
+        settle(log)
         key("space")
-        step("Space on + (abc)", after_key(log.speech(3), "space"))
+        step("Space on + (abc)", answer_to(log, "space", after=3))
+        settle(log)
         key("Return")
-        log.speech(2)
+        settle(log)
 
         fill_first_field(LONG_FIELD)
-        log.speech(1)
+        settle(log)
         key("space")
         # The alert speaks the whole message; any key cuts it short.
-        log.speech(3)
+        answer_to(log, "space", after=3)
         key("shift")
-        log.speech(2)
+        settle(log)
         # Pressed twice, the plus of the keypad is flat review's "say all": the time from the
         # second press (Orca echoes it) to the first line of the message.
         key("KP_Add", "KP_Add")

@@ -197,7 +197,10 @@ private:
     }
 
     // The number of the line the box shows with the message's offset `offset`.
-    int lineOf(int offset) const { return view().document()->findBlock(toDocument(offset)).blockNumber(); }
+    int lineOf(int offset) const
+    {
+        return view().document()->findBlock(toDocument(offset)).blockNumber();
+    }
 
     // The box's line `number` as the message's text from `*startOffset` to `*endOffset`; an
     // empty text at -1, -1 for a line the box does not have.

@@ -26,7 +26,8 @@ void TEdit::Announce()
     std::wstring spoken;
     const HWND label = GetWindow(Handle(), GW_HWNDPREV);
     wchar_t labelClass[16] = {};
-    if (label && GetClassNameW(label, labelClass, 16) > 0 && lstrcmpiW(labelClass, L"Static") == 0) {
+    if (label && GetClassNameW(label, labelClass, 16) > 0
+        && lstrcmpiW(labelClass, L"Static") == 0) {
         spoken.resize(static_cast<std::size_t>(GetWindowTextLengthW(label)) + 1);
         spoken.resize(static_cast<std::size_t>(
             GetWindowTextW(label, spoken.data(), static_cast<int>(spoken.size()))));

@@ -44,10 +44,22 @@ private slots:
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("heard");
-        QTest::newRow("2 + 3") << "2" << "3" << "+" << "Ответ 5";
-        QTest::newRow("1,5 x 2,5") << "1,5" << "2,5" << "x" << "Ответ 3,75";
-        QTest::newRow("1 / 3") << "1" << "3" << "/" << "Ответ 0,333333333333333";
-        QTest::newRow("a negative answer") << "2" << "3" << "--" << "Ответ -1";
+        QTest::newRow("2 + 3") << "2"
+                               << "3"
+                               << "+"
+                               << "Ответ 5";
+        QTest::newRow("1,5 x 2,5") << "1,5"
+                                   << "2,5"
+                                   << "x"
+                                   << "Ответ 3,75";
+        QTest::newRow("1 / 3") << "1"
+                               << "3"
+                               << "/"
+                               << "Ответ 0,333333333333333";
+        QTest::newRow("a negative answer") << "2"
+                                           << "3"
+                                           << "--"
+                                           << "Ответ -1";
     }
 
     void aClickSpeaksTheAnswerOnceWithoutMovingTheFocus()
@@ -86,8 +98,10 @@ private slots:
     {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("a letter") << "abc" << "1";
-        QTest::newRow("division by zero") << "1" << "0";
+        QTest::newRow("a letter") << "abc"
+                                  << "1";
+        QTest::newRow("division by zero") << "1"
+                                          << "0";
     }
 
     void aFailingClickSpeaksOnlyTheErrorBox()

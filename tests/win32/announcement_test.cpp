@@ -44,8 +44,8 @@ protected:
     {
         if (hasNotifications())
             GTEST_SKIP() << "this Windows has UI Automation's notifications, which no hook sees";
-        hook_ = SetWinEventHook(EventObjectLiveRegionChanged, EventObjectLiveRegionChanged,
-            nullptr, hear, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+        hook_ = SetWinEventHook(EventObjectLiveRegionChanged, EventObjectLiveRegionChanged, nullptr,
+            hear, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
         ASSERT_TRUE(hook_);
         typeInto(*Form1->Edit1, L"2");
         typeInto(*Form1->Edit2, L"3");
