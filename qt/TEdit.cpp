@@ -1,8 +1,10 @@
 #include "TEdit.h"
 
 #include "TForm.h"
+#include "announcement.h"
 #include "control_appearance.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
@@ -43,6 +45,13 @@ std::string TEdit::Text() const
 void TEdit::SetText(std::string_view utf8)
 {
     setText(layer::fromUtf8(utf8));
+}
+
+void TEdit::Announce()
+{
+    // Named as a screen reader names the field itself: by its label.
+    const QString name = QAccessible::queryAccessibleInterface(this)->text(QAccessible::Name);
+    layer::announce(*this, name.isEmpty() ? text() : name + u' ' + text());
 }
 
 void TEdit::focusInEvent(QFocusEvent* event)

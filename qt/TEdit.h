@@ -25,6 +25,10 @@ public:
     // Replaces the whole text by `utf8`.
     void SetText(std::string_view utf8);
 
+    // Has a screen reader speak the field's name (its label's caption) and its whole text once,
+    // now, as a notification, wherever the focus is and without moving it.
+    void Announce();
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

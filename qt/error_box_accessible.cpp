@@ -150,6 +150,36 @@ public:
         view().ensureCursorVisible();
     }
 
+    // Lines are those the box shows, so that a screen reader reviewing the box line by line
+    // meets lines of the box's width, not the whole message as one line; other boundaries are
+    // the toolkit's.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+        int* endOffset) const override
+    {
+        if (boundaryType != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAtOffset(
+                offset, boundaryType, startOffset, endOffset);
+        return line(lineOf(offset), startOffset, endOffset);
+    }
+
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+        int* startOffset, int* endOffset) const override
+    {
+        if (boundaryType != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textBeforeOffset(
+                offset, boundaryType, startOffset, endOffset);
+        return line(lineOf(offset) - 1, startOffset, endOffset);
+    }
+
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+        int* startOffset, int* endOffset) const override
+    {
+        if (boundaryType != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAfterOffset(
+                offset, boundaryType, startOffset, endOffset);
+        return line(lineOf(offset) + 1, startOffset, endOffset);
+    }
+
     QString attributes(int, int* startOffset, int* endOffset) const override
     {
         // One run of plain text.
@@ -170,6 +200,26 @@ private:
     {
         return documentPosition(
             *view().document(), lines_, std::clamp(offset, 0, characterCount()));
+    }
+
+    // The number of the line the box shows with the message's offset `offset`.
+    int lineOf(int offset) const
+    {
+        return view().document()->findBlock(toDocument(offset)).blockNumber();
+    }
+
+    // The box's line `number` as the message's text from `*startOffset` to `*endOffset`; an
+    // empty text at -1, -1 for a line the box does not have.
+    QString line(int number, int* startOffset, int* endOffset) const
+    {
+        const QTextBlock block = view().document()->findBlockByNumber(number);
+        if (!block.isValid()) {
+            *startOffset = *endOffset = -1;
+            return {};
+        }
+        *startOffset = block.position() - number;
+        *endOffset = *startOffset + block.length() - 1;
+        return message().mid(*startOffset, *endOffset - *startOffset);
     }
 
     // Selects the message from `startOffset` to `endOffset`, the caret at the end.

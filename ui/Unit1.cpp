@@ -46,4 +46,8 @@ void TForm1::Button4Click(TObject*)
 void TForm1::showAnswer(calc::Operation operation)
 {
     Edit3->SetText(calc::calculate(operation, Edit1->Text(), Edit2->Text()));
+    // The answer is written where the focus is not, so a screen reader is told of it; also when
+    // it is the same as before, since the click still answered. A failure has thrown before this,
+    // and only its error box speaks.
+    Edit3->Announce();
 }

@@ -21,8 +21,9 @@ public:
     TLabel* Label3;
     TButton* Button1; // "+"
 
-    // Each sets Edit3 to the first number plus, minus, times or divided by the second. Throws the
-    // calculation's failure, leaving Edit3 as it was. The sender is not used.
+    // Each sets Edit3 to the first number plus, minus, times or divided by the second, and has a
+    // screen reader speak the answer. Throws the calculation's failure, leaving Edit3 as it was
+    // and announcing nothing. The sender is not used.
     void Button1Click(TObject* Sender);
     void Button2Click(TObject* Sender);
     void Button3Click(TObject* Sender);

@@ -34,12 +34,15 @@ concept FormBuiltFromLayout = requires(const Form& form, const ControlLayout& en
 template <typename Control, typename Form>
 concept ControlBuiltFromLayout = std::constructible_from<Control, Form&, const ControlLayout&>;
 
-// An edit field: Text() gives its whole text as UTF-8, SetText(utf8) replaces it.
+// An edit field: Text() gives its whole text as UTF-8, SetText(utf8) replaces it, and Announce()
+// has a screen reader, where one runs, speak the field's name and its whole text once, now,
+// without moving the focus (each call is spoken, also when the text is the same as before).
 template <typename Edit>
 concept TextField = requires(Edit& field, const Edit& shown, std::string_view utf8)
 {
     requires std::same_as<decltype(shown.Text()), std::string>;
     field.SetText(utf8);
+    field.Announce();
 };
 
 // A button whose OnClick handler the layer calls with the button as sender on every click (a
@@ -72,7 +75,7 @@ static_assert(FormBuiltFromLayout<TForm, TButton>, "TForm hands out the buttons 
 static_assert(ControlBuiltFromLayout<TLabel, TForm>, "TForm builds a TLabel from its entry");
 static_assert(ControlBuiltFromLayout<TEdit, TForm>, "TForm builds a TEdit from its entry");
 static_assert(ControlBuiltFromLayout<TButton, TForm>, "TForm builds a TButton from its entry");
-static_assert(TextField<TEdit>, "TEdit gives and takes its text as UTF-8");
+static_assert(TextField<TEdit>, "TEdit gives and takes its text as UTF-8 and announces it");
 static_assert(ClickableButton<TButton>, "TButton has an OnClick handler of type TNotifyEvent");
 
 } // namespace ui

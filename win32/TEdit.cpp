@@ -1,6 +1,8 @@
 #include "TEdit.h"
 
 #include "TApplication.h"
+#include "announcement.h"
+#include "wide_text.h"
 
 #include <commctrl.h>
 #include <string>
@@ -16,6 +18,22 @@ TEdit::TEdit(TForm& form, const ui::ControlLayout& entry)
 TEdit::~TEdit()
 {
     RemoveWindowSubclass(Handle(), subclassProcedure, 0);
+}
+
+void TEdit::Announce()
+{
+    // Named as Windows names the field for a screen reader: by the label just before it.
+    std::wstring spoken;
+    const HWND label = GetWindow(Handle(), GW_HWNDPREV);
+    wchar_t labelClass[16] = {};
+    if (label && GetClassNameW(label, labelClass, 16) > 0
+        && lstrcmpiW(labelClass, L"Static") == 0) {
+        spoken.resize(static_cast<std::size_t>(GetWindowTextLengthW(label)) + 1);
+        spoken.resize(static_cast<std::size_t>(
+            GetWindowTextW(label, spoken.data(), static_cast<int>(spoken.size()))));
+        spoken += L' ';
+    }
+    win32::announce(Handle(), spoken + win32::wideText(Text()));
 }
 
 LRESULT CALLBACK TEdit::subclassProcedure(

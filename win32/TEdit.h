@@ -21,6 +21,10 @@ public:
     // Replaces the field's whole text.
     void SetText(std::string_view utf8) { setText(utf8); }
 
+    // Has a screen reader speak the field's name (the caption of the label just before it, which
+    // names it) and its whole text once, now, wherever the focus is and without moving it.
+    void Announce();
+
 private:
     static LRESULT CALLBACK subclassProcedure(HWND window, UINT message, WPARAM wParam,
         LPARAM lParam, UINT_PTR id, DWORD_PTR self) noexcept;

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStringList>
 #include <QTextCursor>
 #include <QWindow>
 #include <stdexcept>
@@ -173,6 +174,24 @@ private slots:
                 text->selection(0, &start, &end);
                 QCOMPARE(std::pair(start, end), std::pair(length - 6, length));
                 QCOMPARE(text->cursorPosition(), length);
+
+                // Line by line it reads as the box shows it, so that a screen reader reviewing
+                // it meets lines of the box's width: each line one of the box's, at offsets in the
+                // message, and together the message.
+                const QStringList shown
+                    = open.findChild<QPlainTextEdit*>()->toPlainText().split(u'\n');
+                QStringList read;
+                for (int offset = 0; offset < length;) {
+                    int lineEnd = 0;
+                    read << text->textAtOffset(offset, QAccessible::LineBoundary, &start, &lineEnd);
+                    QCOMPARE(start, offset);
+                    offset = lineEnd;
+                }
+                QCOMPARE(read, shown);
+                QCOMPARE(text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end),
+                    shown.value(1));
+                QCOMPARE(text->textBeforeOffset(length, QAccessible::LineBoundary, &start, &end),
+                    shown.value(shown.size() - 2));
             });
 
         QVERIFY(box.shown);
