@@ -202,23 +202,29 @@ private:
             *view().document(), lines_, std::clamp(offset, 0, characterCount()));
     }
 
-    // The number of the line the box shows with the message's offset `offset`.
+    // The number of the line the box shows with the message's offset `offset`; an offset inside
+    // one of the message's own line breaks is on the line before it.
     int lineOf(int offset) const
     {
-        return view().document()->findBlock(toDocument(offset)).blockNumber();
+        const auto after = std::upper_bound(lines_.begin(), lines_.end(),
+            std::size_t(std::clamp(offset, 0, characterCount())),
+            [](std::size_t at, const ui::LineSpan& line) { return at < line.start; });
+        return int(after - lines_.begin()) - 1;
     }
 
-    // The box's line `number` as the message's text from `*startOffset` to `*endOffset`; an
-    // empty text at -1, -1 for a line the box does not have.
+    // The box's line `number` as the message's text from `*startOffset` to `*endOffset`, with the
+    // spaces and the line break of the message's own that end it, so that line after line reads
+    // the whole message; an empty text at -1, -1 for a line the box does not have.
     QString line(int number, int* startOffset, int* endOffset) const
     {
-        const QTextBlock block = view().document()->findBlockByNumber(number);
-        if (!block.isValid()) {
+        if (number < 0 || std::size_t(number) >= lines_.size()) {
             *startOffset = *endOffset = -1;
             return {};
         }
-        *startOffset = block.position() - number;
-        *endOffset = *startOffset + block.length() - 1;
+        *startOffset = int(lines_[std::size_t(number)].start);
+        *endOffset = std::size_t(number) + 1 < lines_.size()
+            ? int(lines_[std::size_t(number) + 1].start)
+            : characterCount();
         return message().mid(*startOffset, *endOffset - *startOffset);
     }
 
