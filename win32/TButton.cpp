@@ -1,5 +1,6 @@
 #include "TButton.h"
 
+#include "TForm.h"
 #include "handler_boundary.h"
 #include "wide_text.h"
 
