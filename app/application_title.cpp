@@ -1,5 +1,7 @@
 #include "app/application_title.h"
 
+#include "calc/utf8.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -74,35 +76,6 @@ char32_t toLower(char32_t character)
     return character;
 }
 
-// The character that starts at `text[at]` and its length in bytes, or none where no well-formed
-// UTF-8 character starts there.
-struct Decoded {
-    char32_t character;
-    std::size_t length;
-};
-
-std::optional<Decoded> decodeAt(std::string_view text, std::size_t at)
-{
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80)
-        return Decoded { lead, 1 };
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-    if (length == 0 || lead > 0xF4 || at + length > text.size())
-        return std::nullopt;
-    char32_t character = lead & (0x7F >> length);
-    for (std::size_t next = 1; next < length; ++next) {
-        const auto byte = static_cast<unsigned char>(text[at + next]);
-        if ((byte & 0xC0) != 0x80)
-            return std::nullopt;
-        character = (character << 6) | (byte & 0x3F);
-    }
-    constexpr std::array<char32_t, 5> shortest { 0, 0, 0x80, 0x800, 0x10000 };
-    if (character < shortest[length] || character > 0x10FFFF
-        || (character >= 0xD800 && character <= 0xDFFF))
-        return std::nullopt;
-    return Decoded { character, length };
-}
-
 void appendUtf8(std::string& text, char32_t character)
 {
     const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
@@ -125,13 +98,8 @@ void appendUtf8(std::string& text, char32_t character)
 
 } // namespace
 
-std::string applicationTitle(std::string_view executablePath)
+std::string applicationTitle(std::string_view executablePath, std::string_view folderSeparators)
 {
-#ifdef _WIN32
-    constexpr std::string_view folderSeparators = "/\\";
-#else
-    constexpr std::string_view folderSeparators = "/";
-#endif
     const std::size_t folderEnd = executablePath.find_last_of(folderSeparators);
     std::string_view name = folderEnd == std::string_view::npos
         ? executablePath
@@ -141,13 +109,13 @@ std::string applicationTitle(std::string_view executablePath)
     std::string title;
     title.reserve(name.size());
     for (std::size_t at = 0; at < name.size();) {
-        const std::optional<Decoded> decoded = decodeAt(name, at);
+        const std::optional<calc::Utf8Character> decoded = calc::decodeUtf8(name, at);
         if (!decoded) {
             title += name[at++];
             continue;
         }
         // The first character keeps its case.
-        appendUtf8(title, at == 0 ? decoded->character : toLower(decoded->character));
+        appendUtf8(title, at == 0 ? decoded->codePoint : toLower(decoded->codePoint));
         at += decoded->length;
     }
     return title;

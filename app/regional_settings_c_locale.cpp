@@ -5,8 +5,6 @@
 #include <langinfo.h>
 #include <locale.h>
 #include <memory>
-#include <stdexcept>
-#include <string_view>
 #include <type_traits>
 
 namespace app {
@@ -38,18 +36,7 @@ calc::DecimalSeparator regionalDecimalSeparator()
     const OwnedLocale locale(newlocale(LC_NUMERIC_MASK, numericLocaleName(), locale_t {}));
     if (!locale)
         return {};
-    const std::string_view point = nl_langinfo_l(RADIXCHAR, locale.get());
-    if (point.empty())
-        return {};
-    // The first character and the continuation bytes of its UTF-8 sequence.
-    std::size_t length = 1;
-    while (length < point.size() && (static_cast<unsigned char>(point[length]) & 0xC0) == 0x80)
-        ++length;
-    try {
-        return calc::DecimalSeparator(point.substr(0, length));
-    } catch (const std::invalid_argument&) {
-        return {};
-    }
+    return calc::separatorOfRegionalSetting(nl_langinfo_l(RADIXCHAR, locale.get()));
 }
 
 } // namespace app

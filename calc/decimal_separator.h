@@ -30,6 +30,11 @@ private:
     std::size_t size_ { 1 };
 };
 
+// The separator a regional setting gives, as UTF-8: its first character, or "." when the setting
+// is empty, does not start with a well-formed character, or starts with one that the constructor
+// refuses. Never throws.
+DecimalSeparator separatorOfRegionalSetting(std::string_view setting) noexcept;
+
 // The separator of the whole process, used by the operations. "." until set. Read and written on
 // the window thread only.
 DecimalSeparator currentDecimalSeparator() noexcept;

@@ -1,16 +1,16 @@
 #include "calc/digit_conversion.h"
 
+#include "calc/processor.h"
+
 #include <charconv>
 
 namespace calc {
 
-#if defined(__GLIBCXX__) && defined(__GLIBC__) && !defined(CALC_EXTENDED_MPFR)
+#if CALC_FROM_CHARS_LONG_DOUBLE_EXACT && !defined(CALC_EXTENDED_MPFR)
 
-// libstdc++ on the GNU C library reads long double through the C library's exact conversion, at
-// the full extended precision and range, and about ten times faster than roundToExtended on
-// typical long texts. (With MinGW-w64, the same libstdc++ reads long double at double precision
-// and range; elsewhere nothing has been shown exact, and where MPFR computes Extended, long double
-// is another format.)
+// Where the library reads long double exactly and Extended is long double, its conversion is
+// about ten times faster than roundToExtended on typical long texts. (Where MPFR computes
+// Extended, long double is another format.)
 Range digitsToExtended(std::string& digits, std::int64_t exponent, Extended& magnitude)
 {
     const std::size_t significantDigits = digits.size();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -20,24 +21,77 @@ constexpr std::int64_t largestPoint = X87Format::largestDecimalExponent + 1;
 constexpr std::int64_t smallestPoint
     = X87Format::smallestNormalDecimalExponent - X87Format::decimalDigits - 2;
 
-// The digits a working number keeps. Every Extended, the smallest subnormal included (2^-16445 has
-// 11,494 significant digits), and every point halfway between two neighbouring ones has fewer, so
-// that converting an Extended to decimal is exact, and a rounding decision is never made on a
-// digit that was dropped.
+// base^n, where it fits 64 bits.
+constexpr std::uint64_t power(std::uint64_t base, int n) noexcept
+{
+    std::uint64_t result = 1;
+    for (int i = 0; i < n; ++i)
+        result *= base;
+    return result;
+}
+
+// The number of decimal digits of n.
+constexpr int decimalDigitsOf(std::int64_t n) noexcept
+{
+    int digits = 1;
+    for (; n >= 10; n /= 10)
+        ++digits;
+    return digits;
+}
+
+// The most significant digits the exact decimal of an Extended, or of a point halfway between two
+// neighbouring ones, can have. Such a value is m × 2^e with m below 2^65 (a significand, or twice
+// one plus one) and e no lower than that of half the smallest subnormal; when e is negative, its
+// decimal has the significant digits of m × 5^-e. m has at most 20 digits, as 2^63 < 10^19; 5^-e
+// has at most 7 for each 10 in -e, as 5^10 < 10^7. When e is positive, the value is a whole
+// number below 10^largestPoint.
+constexpr int smallestHalfwayExponent = smallestNormalExponent - significandBits;
+static_assert((std::uint64_t { 1 } << 63) < power(10, 19));
+static_assert(power(5, 10) < power(10, 7));
+constexpr int mostExactDigits = 20 + 7 * ((-smallestHalfwayExponent + 9) / 10);
+
+// The digits a working number keeps: more than any Extended or halfway point has, so that
+// converting an Extended to decimal is exact, and a rounding decision is never made on a digit
+// that was dropped.
 constexpr int workingDigits = 11700;
-// The digits kept of a typed number. The margin absorbs the digits that each shift of a longer
-// number drops (at most one unit of its last place a shift, a few hundred shifts at most), so
-// that what was dropped can never carry a number across a halfway point.
+// The digits kept of a typed number; past them it only remembers whether they were all zero.
 constexpr int typedDigits = workingDigits - 50;
+static_assert(mostExactDigits < typedDigits && largestPoint < typedDigits,
+    "a typed number keeps every digit that can decide its rounding");
 
 // The largest shift by a power of two in one pass: a running remainder below 10 × 2^60 fits 64
 // bits.
 constexpr int largestShift = 60;
+static_assert((std::numeric_limits<std::uint64_t>::max() >> largestShift) >= 10);
+
+// The margin between the two counts absorbs what each pass of a shift drops (less than one unit
+// of the last kept place), so that it can never carry a number across a halfway point. Every pass
+// moves the number by at least one bit: bringing it into [1/2, 1) from below 10^largestPoint, or
+// from above 10^(smallestPoint - 1), takes fewer than 4 bits for each power of ten (log2(10) < 4),
+// placing a subnormal as many again at most, and taking the significand out one more shift.
+constexpr std::int64_t mostPasses
+    = 4 * largestPoint + 8 * (1 - smallestPoint) + significandBits + largestShift;
+static_assert(decimalDigitsOf(mostPasses) < workingDigits - typedDigits,
+    "the digits dropped by every pass together stay below the typed number's last digit");
 
 // floor(n × log2(10)), and 1 for n = 0: the shift that brings 0.d × 10^n nearest to [1/2, 1)
 // without passing it, for a number of n digits before its point (or n zeros after it).
 constexpr std::array<int, 19> shiftForPoint
     = { 1, 3, 6, 9, 13, 16, 19, 23, 26, 29, 33, 36, 39, 43, 46, 49, 53, 56, 59 };
+constexpr bool eachShiftIsFloorOfLog2()
+{
+    for (int n = 1; n < static_cast<int>(shiftForPoint.size()); ++n)
+        if (static_cast<int>(std::bit_width(power(10, n))) - 1
+            != shiftForPoint[static_cast<std::size_t>(n)])
+            return false;
+    return true;
+}
+static_assert(eachShiftIsFloorOfLog2(), "each shift is floor(n × log2(10)), the last bit of 10^n");
+static_assert(shiftForPoint.back() <= largestShift);
+
+// Multiplying by 2^largestShift adds at most this many digits (2^60 < 10^19).
+constexpr int largestShiftGrowth = 19;
+static_assert((std::uint64_t { 1 } << largestShift) < power(10, largestShiftGrowth));
 
 // A non-negative number in decimal, 0.d1 d2 … dn × 10^point, that multiplies and divides itself
 // by powers of two exactly, up to `workingDigits` significant digits; past those it only
@@ -118,8 +172,8 @@ public:
 private:
     void shiftLeft(int bits) noexcept
     {
-        // Multiplying by 2^60 adds at most 19 digits, written from the right into the slack.
-        constexpr int growth = 19;
+        // The digits the shift adds are written from the right into the slack.
+        constexpr int growth = largestShiftGrowth;
         int write = count_ + growth;
         std::uint64_t carry = 0;
         for (int read = count_ - 1; read >= 0; --read) {
@@ -189,7 +243,7 @@ private:
 
     // Left uninitialised: only the first count_ digits are ever read. The slack takes the digits
     // a left shift adds before they are moved into place.
-    std::array<std::uint8_t, workingDigits + 20> digits_;
+    std::array<std::uint8_t, workingDigits + largestShiftGrowth + 1> digits_;
     int count_ = 0;
     int point_ = 0;
     bool dropped_ = false; // the number is a little more than its digits say

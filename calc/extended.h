@@ -5,7 +5,8 @@
 // its long double is that format, and by MPFR set up as that format everywhere else, so that every
 // target gives the same bits. A target with neither does not build.
 
-#include <cfloat>
+#include "calc/processor.h"
+
 #include <cstdint>
 
 namespace calc {
@@ -43,15 +44,9 @@ inline Extended withExponent(std::uint64_t significand, int exponent) noexcept
     return MpfrExtended::withExponent(significand, exponent);
 }
 
-// The largest finite Extended.
-inline Extended largestExtended() noexcept
-{
-    return MpfrExtended::largest();
-}
-
 } // namespace calc
 
-#elif LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 && LDBL_MIN_EXP == -16381
+#elif CALC_LONG_DOUBLE_IS_X87
 
 #include <cmath>
 #include <limits>
@@ -70,12 +65,6 @@ static_assert(std::numeric_limits<Extended>::digits == X87Format::significandBit
 inline Extended withExponent(std::uint64_t significand, int exponent) noexcept
 {
     return std::ldexp(static_cast<Extended>(significand), exponent);
-}
-
-// The largest finite Extended.
-inline Extended largestExtended() noexcept
-{
-    return 0xf.fffffffffffffffp+16380L;
 }
 
 // The magnitude of `value`.

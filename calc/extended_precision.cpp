@@ -1,22 +1,19 @@
 #include "calc/extended_precision.h"
 
-#include <cfenv>
+#include "calc/processor.h"
 
-#if defined(CALC_EXTENDED_MPFR)
-// MPFR rounds every operation itself, whatever the processor's mode.
-#elif (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
-#define CALC_X87_CONTROL 1
-#endif
+#include <cfenv>
 
 namespace calc {
 
 #if defined(CALC_EXTENDED_MPFR)
+// MPFR rounds every operation itself, whatever the processor's mode.
 
 ExtendedPrecisionScope::ExtendedPrecisionScope() noexcept = default;
 
 ExtendedPrecisionScope::~ExtendedPrecisionScope() = default;
 
-#elif defined(CALC_X87_CONTROL)
+#elif CALC_X87_CONTROL
 namespace {
 
 // x87: all six exceptions masked, 64-bit significand, round to nearest.
@@ -42,7 +39,7 @@ void setX87Control(unsigned value) noexcept
     __asm__ volatile("fldcw %0" : : "m"(word));
 }
 
-#ifdef __SSE__
+#if CALC_SSE_CONTROL
 unsigned sseControl() noexcept
 {
     unsigned word = 0;
@@ -63,7 +60,7 @@ ExtendedPrecisionScope::ExtendedPrecisionScope() noexcept
 {
     if (callerX87_ != x87Extended)
         setX87Control(x87Extended);
-#ifdef __SSE__
+#if CALC_SSE_CONTROL
     callerSse_ = sseControl();
     if ((callerSse_ & sseModeBits) != sseNearestAllMasked)
         setSseControl((callerSse_ & sseFlagBits) | sseNearestAllMasked);
@@ -79,7 +76,7 @@ ExtendedPrecisionScope::~ExtendedPrecisionScope()
             __asm__ volatile("fnclex");
         setX87Control(callerX87_);
     }
-#ifdef __SSE__
+#if CALC_SSE_CONTROL
     if ((callerSse_ & sseModeBits) != sseNearestAllMasked)
         setSseControl((sseControl() & sseFlagBits) | (callerSse_ & sseModeBits));
 #endif

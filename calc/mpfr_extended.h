@@ -45,11 +45,6 @@ public:
 
     // `significand` × 2^`exponent`, rounded to nearest, ties to even.
     static MpfrExtended withExponent(std::uint64_t significand, int exponent) noexcept;
-    // The largest finite value.
-    static constexpr MpfrExtended largest() noexcept
-    {
-        return MpfrExtended(Kind::Regular, false, 16384, ~std::uint64_t { 0 });
-    }
 
     // The four operations, each correctly rounded; an overflow gives an infinity, 0 / 0 a NaN.
     friend MpfrExtended operator+(MpfrExtended a, MpfrExtended b) noexcept;

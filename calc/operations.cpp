@@ -4,8 +4,8 @@
 #include "calc/errors.h"
 #include "calc/extended_precision.h"
 #include "calc/number_text.h"
+#include "calc/processor.h"
 
-#include <cfloat>
 #include <cmath>
 
 namespace calc {
@@ -19,7 +19,7 @@ namespace {
 // Rounds to double for storing; a value beyond the double range overflows.
 double storedAsDouble(Extended value)
 {
-#if FLT_EVAL_METHOD == 0
+#if CALC_DOUBLE_EVALUATES_AS_DOUBLE
     const double rounded = static_cast<double>(value);
 #else
     // Where doubles live in wider registers, only a store to memory rounds them.

@@ -2,10 +2,10 @@
 
 #include "app/application_title.h"
 #include "app/regional_settings.h"
-#include "calc/errors.h"
 #include "error_box.h"
 #include "error_box_accessible.h"
 #include "hint_timing.h"
+#include "ui/failure_text.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -13,14 +13,14 @@
 #include <QIcon>
 #include <QPointer>
 #include <QWidget>
-#include <string_view>
 
 TApplication::TApplication(int& argc, char** argv)
     : NoDisplayReport(argc > 0 ? argv[0] : nullptr)
     , QApplication(argc, argv)
+    // The toolkit gives the path with "/" between folders on every system.
     , title_(QString::fromStdString(
-          app::applicationTitle(QApplication::applicationFilePath().toStdString())))
-    , failureDisplay_([this](const std::exception& failure) { HandleException(failure); })
+          app::applicationTitle(QApplication::applicationFilePath().toStdString(), "/")))
+    , failureDisplay_([this](const std::exception_ptr& failure) { HandleException(failure); })
 {
     release();
     calc::setCurrentDecimalSeparator(app::regionalDecimalSeparator());
@@ -54,7 +54,7 @@ void TApplication::ShowMainForm()
         mainForm_->show();
 }
 
-void TApplication::HandleException(const std::exception& failure)
+void TApplication::HandleException(const std::exception_ptr& failure)
 {
     // A control that holds the mouse would keep it while the box is up.
     if (QWidget* grabber = QWidget::mouseGrabber())
@@ -64,11 +64,7 @@ void TApplication::HandleException(const std::exception& failure)
     const QPointer<QWidget> focused = QApplication::focusWidget();
     QWidget* owner = activeWindow ? activeWindow.data() : mainForm_.get();
 
-    // The calculation's own message is whole even where the text it quotes holds a NUL byte.
-    const auto* calculationFailure = dynamic_cast<const calc::Exception*>(&failure);
-    const std::string_view message
-        = calculationFailure ? calculationFailure->message() : std::string_view(failure.what());
-    layer::ErrorBox box(title_, QString::fromStdString(calc::errorBoxText(message)), owner);
+    layer::ErrorBox box(title_, QString::fromStdString(ui::failureText(failure)), owner);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 

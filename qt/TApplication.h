@@ -2,6 +2,7 @@
 
 #include "handler_boundary.h"
 #include "no_display_report.h"
+#include "ui/handler_boundary.h"
 
 #include <QApplication>
 #include <QString>
@@ -38,15 +39,9 @@ public:
     // The first half of Run: shows the main window.
     void ShowMainForm();
 
-    // The main window, or nullptr before CreateForm.
-    QWidget* MainForm() const noexcept { return mainForm_.get(); }
-
-    // The title made from the executable's file name; the caption of every error box.
-    const QString& Title() const noexcept { return title_; }
-
-    // Shows `failure`'s message in the modal error box and gives the window back as it was. Every
-    // failure of a control's handler comes here.
-    void HandleException(const std::exception& failure);
+    // Shows `failure`'s text (ui::failureText) in the modal error box and gives the window back
+    // as it was. Every failure of a control's handler comes here.
+    void HandleException(const std::exception_ptr& failure);
 
 protected:
     // Reads the decimal separator again when the toolkit reports a change of regional settings.
@@ -54,6 +49,6 @@ protected:
 
 private:
     QString title_;
-    layer::FailureDisplayScope failureDisplay_;
+    ui::FailureDisplayScope failureDisplay_;
     std::unique_ptr<QWidget> mainForm_;
 };

@@ -3,7 +3,7 @@
 #include "TForm.h"
 #include "control_appearance.h"
 #include "cursors.h"
-#include "hint_timing.h"
+#include "ui/hint_timing.h"
 
 #include <QCursor>
 
@@ -16,7 +16,7 @@ TButton::TButton(TForm& owner, const ui::ControlLayout& entry)
     setText(layer::fromUtf8(entry.text));
     if (!entry.hint.empty()) {
         setToolTip(layer::fromUtf8(entry.hint));
-        setToolTipDuration(layer::HintHidePause);
+        setToolTipDuration(ui::HintHidePause);
         setAccessibleName(layer::fromUtf8(entry.hint));
     }
     setCursor(layer::cursorFor(entry.cursor));

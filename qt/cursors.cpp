@@ -1,5 +1,7 @@
 #include "cursors.h"
 
+#include "ui/cursors.h"
+
 #include <QCursor>
 #include <QPainter>
 #include <QPixmap>
@@ -9,23 +11,25 @@ namespace layer {
 
 namespace {
 
-// The drag cursor is drawn here, since no system has one to lend: a black arrow with a white
-// outline, and below it a small rectangle, white with a black border.
+// The drag cursor of ui/cursors.h, drawn on a transparent image.
 QCursor dragCursor()
 {
-    QPixmap image(32, 32);
+    QPixmap image(ui::DragCursorSize, ui::DragCursorSize);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    const QPolygon arrow(
-        { { 0, 0 }, { 0, 15 }, { 4, 11 }, { 7, 17 }, { 9, 16 }, { 6, 10 }, { 11, 10 } });
+    QPolygon arrow;
+    for (const ui::CursorPoint corner : ui::DragCursorArrow)
+        arrow << QPoint(corner.x, corner.y);
     painter.setPen(Qt::white);
     painter.setBrush(Qt::black);
     painter.drawPolygon(arrow);
     painter.setPen(Qt::black);
     painter.setBrush(Qt::white);
-    painter.drawRect(5, 19, 10, 7);
+    // An outlined rectangle covers one pixel more than its width and height.
+    painter.drawRect(ui::DragCursorBoxCorner.x, ui::DragCursorBoxCorner.y,
+        ui::DragCursorBoxWidth - 1, ui::DragCursorBoxHeight - 1);
     painter.end();
-    return QCursor(image, 0, 0);
+    return QCursor(image, ui::DragCursorArrow[0].x, ui::DragCursorArrow[0].y);
 }
 
 } // namespace

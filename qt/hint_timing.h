@@ -4,13 +4,8 @@
 
 namespace layer {
 
-// How long the pointer rests on a control before its hint shows, in milliseconds.
-inline constexpr int HintPause = 500;
-
-// How long a hint stays up, in milliseconds.
-inline constexpr int HintHidePause = 2500;
-
-// The toolkit's style with the hint pause of the calculator; everything else as the style has it.
+// The toolkit's style with the calculator's hint pause (ui::HintPause); everything else as the
+// style has it. How long a hint stays up is set on each control that has one.
 class HintTimingStyle final : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

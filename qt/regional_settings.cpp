@@ -3,7 +3,6 @@
 #include <QLocale>
 #include <QString>
 #include <QtGlobal>
-#include <stdexcept>
 
 namespace app {
 
@@ -29,15 +28,7 @@ QString regionalDecimalPointNow()
 
 calc::DecimalSeparator regionalDecimalSeparator()
 {
-    const QString point = regionalDecimalPointNow();
-    if (point.isEmpty())
-        return {};
-    const char32_t first = point.toUcs4().front();
-    try {
-        return calc::DecimalSeparator(QString::fromUcs4(&first, 1).toStdString());
-    } catch (const std::invalid_argument&) {
-        return {};
-    }
+    return calc::separatorOfRegionalSetting(regionalDecimalPointNow().toStdString());
 }
 
 } // namespace app

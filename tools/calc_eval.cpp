@@ -6,6 +6,7 @@
 #include "calc/operations.h"
 #include "tools/escapes.h"
 #include "tools/evaluation.h"
+#include "tools/standard_streams.h"
 
 #include <cstdio>
 #include <iostream>
@@ -15,14 +16,10 @@
 #include <string_view>
 #include <vector>
 
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#endif
-
 namespace {
 
 constexpr std::string_view usage = R"(Usage: calc-eval [--separator C]
+       calc-eval --help | --version
 
 Reads lines "op<TAB>first<TAB>second" from standard input and runs them in order, as clicks
 on the calculator's buttons: op is a button caption, "+", "--", "x" or "/"; first and second are
@@ -40,6 +37,8 @@ on Windows that of the regional settings, elsewhere that of LC_ALL, then LC_NUME
 A malformed line (not three fields, an unknown op, a bad escape) prints an empty line, so that
 answers stay aligned with their lines, and "calc-eval: line N: <what is wrong>" on standard
 error; the run goes on and exits with status 2 at its end. Otherwise the exit status is 0.
+
+--help prints this text and --version the version, "calc-eval <version>", each alone.
 )";
 
 struct Request {
@@ -88,14 +87,14 @@ std::optional<calc::DecimalSeparator> separatorOption(const std::vector<std::str
 
 int main(int argc, char* argv[])
 {
-#ifdef _WIN32
-    // Bytes pass as they are, as elsewhere: no CR added before each LF, no end of input at Ctrl-Z.
-    for (FILE* stream : { stdin, stdout, stderr })
-        _setmode(_fileno(stream), _O_BINARY);
-#endif
+    tools::passStandardStreamBytesUnchanged();
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         std::cout << usage;
+        return 0;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        std::cout << "calc-eval " << CALC_VERSION << '\n';
         return 0;
     }
     try {

@@ -2,12 +2,11 @@
 
 #include "app/application_title.h"
 #include "app/regional_settings.h"
-#include "calc/errors.h"
 #include "error_box.h"
+#include "ui/failure_text.h"
 #include "wide_text.h"
 
 #include <commctrl.h>
-#include <string_view>
 
 namespace {
 
@@ -29,9 +28,10 @@ std::wstring executablePath()
 } // namespace
 
 TApplication::TApplication()
-    : title_(win32::wideText(app::applicationTitle(win32::utf8Text(executablePath()))))
+    : title_(win32::wideText(app::applicationTitle(win32::utf8Text(executablePath()), "\\/")))
     , separatorReader_(app::regionalDecimalSeparator)
     , taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated"))
+    , failureDisplay_([this](const std::exception_ptr& failure) { HandleException(failure); })
 {
     INITCOMMONCONTROLSEX controls {};
     controls.dwSize = sizeof controls;
@@ -110,34 +110,14 @@ void TApplication::handle(MSG& message)
     DispatchMessageW(&message);
 }
 
-void TApplication::Dispatch(const TNotifyEvent& handler, TObject* sender) noexcept
-{
-    if (!handler)
-        return;
-    Guarded([&] {
-        handler(sender);
-        return LRESULT { 0 };
-    });
-}
-
-void TApplication::ShowFailure(const std::exception& failure) noexcept
-{
-    if (instance_)
-        instance_->HandleException(failure);
-}
-
-void TApplication::HandleException(const std::exception& failure) noexcept
+void TApplication::HandleException(const std::exception_ptr& failure) noexcept
 {
     try {
         // A control that holds the mouse would keep it while the box is up.
         if (const HWND capture = GetCapture())
             SendMessageW(capture, WM_CANCELMODE, 0, 0);
 
-        // The calculation's own message is whole even where the text it quotes holds a NUL byte.
-        const auto* calculationFailure = dynamic_cast<const calc::Exception*>(&failure);
-        const std::string_view message
-            = calculationFailure ? calculationFailure->message() : std::string_view(failure.what());
-        const std::wstring text = win32::wideText(calc::errorBoxText(message));
+        const std::wstring text = win32::wideText(ui::failureText(failure));
 
         const HWND focused = GetFocus();
         HWND owner = GetActiveWindow();

@@ -2,11 +2,11 @@
 
 #include "TForm.h"
 #include "calc/decimal_separator.h"
+#include "ui/handler_boundary.h"
 
 #include <exception>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <windows.h>
 
@@ -52,32 +52,10 @@ public:
     // The main window, or nullptr before CreateForm.
     TForm* MainForm() const noexcept { return mainForm_.get(); }
 
-    // The title made from the executable's file name; the caption of every error box.
-    const std::wstring& Title() const noexcept { return title_; }
-
-    // Runs `action` and returns what it returns; whatever it throws is shown in the error box
-    // instead, and `fallback` returned. The one place where a failure stops on its way to
-    // Windows, which must never see an exception: every window procedure of the layer and every
-    // handler of a control passes through here.
-    template <typename Action>
-    static LRESULT Guarded(Action&& action, LRESULT fallback = 0) noexcept
-    {
-        try {
-            return action();
-        } catch (const std::exception& failure) {
-            ShowFailure(failure);
-        } catch (...) {
-            ShowFailure(std::runtime_error("Unknown failure"));
-        }
-        return fallback;
-    }
-
-    // Calls `handler` with `sender`, and shows whatever it throws in the error box.
-    static void Dispatch(const TNotifyEvent& handler, TObject* sender) noexcept;
-
-    // Shows `failure`'s message in the modal error box, owned by the active window, and gives the
-    // window back as it was: active, with the focus where it stood.
-    void HandleException(const std::exception& failure) noexcept;
+    // Shows `failure`'s text (ui::failureText) in the modal error box, owned by the active
+    // window, and gives the window back as it was: active, with the focus where it stood. Every
+    // failure that reaches the layer's boundary comes here.
+    void HandleException(const std::exception_ptr& failure) noexcept;
 
     // Where the regional decimal separator comes from: the user's settings unless replaced.
     using SeparatorReader = std::function<calc::DecimalSeparator()>;
@@ -96,7 +74,6 @@ public:
     static TApplication* Instance() noexcept { return instance_; }
 
 private:
-    static void ShowFailure(const std::exception& failure) noexcept;
     void handle(MSG& message);
 
     static inline TApplication* instance_ = nullptr;
@@ -104,5 +81,6 @@ private:
     SeparatorReader separatorReader_;
     UINT taskbarCreated_ = 0;
     bool ended_ = false;
+    ui::FailureDisplayScope failureDisplay_;
     std::unique_ptr<TForm> mainForm_;
 };

@@ -1,6 +1,7 @@
 #include "TButton.h"
 
-#include "TApplication.h"
+#include "TForm.h"
+#include "handler_boundary.h"
 #include "wide_text.h"
 
 TButton::TButton(TForm& form, const ui::ControlLayout& entry)
@@ -19,7 +20,7 @@ void TButton::SetHint(std::string_view utf8)
 void TButton::notified(WORD code)
 {
     if (code == BN_CLICKED)
-        TApplication::Dispatch(OnClick, this);
+        win32::callHandler(OnClick, this);
 }
 
 HCURSOR TButton::cursor() const

@@ -1,7 +1,7 @@
 #include "TEdit.h"
 
-#include "TApplication.h"
 #include "announcement.h"
+#include "handler_boundary.h"
 #include "wide_text.h"
 
 #include <commctrl.h>
@@ -40,7 +40,7 @@ LRESULT CALLBACK TEdit::subclassProcedure(
     HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self) noexcept
 {
     auto& edit = *reinterpret_cast<TEdit*>(self);
-    return TApplication::Guarded([&]() -> LRESULT {
+    return win32::guarded([&]() -> LRESULT {
         switch (message) {
         case WM_LBUTTONDOWN: {
             // The press gives the focus first, then places the caret where it fell.

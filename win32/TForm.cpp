@@ -4,6 +4,7 @@
 #include "TButton.h"
 #include "TEdit.h"
 #include "TLabel.h"
+#include "handler_boundary.h"
 #include "hint_timing.h"
 #include "wide_text.h"
 
@@ -182,11 +183,7 @@ void TForm::SetHint(const TControl& control, const std::wstring& text)
             CW_USEDEFAULT, Handle(), nullptr, GetModuleHandleW(nullptr), nullptr));
         if (!hints_)
             throw std::runtime_error("Cannot create the hints of the calculator window");
-        SendMessageW(hints_.get(), TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(win32::HintPause, 0));
-        SendMessageW(
-            hints_.get(), TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(win32::HintHidePause, 0));
-        // Moving on to the next button, its hint waits the same pause again.
-        SendMessageW(hints_.get(), TTM_SETDELAYTIME, TTDT_RESHOW, MAKELPARAM(win32::HintPause, 0));
+        win32::setHintTiming(hints_.get());
     }
     TOOLINFOW tool {};
     tool.cbSize = sizeof tool;
@@ -285,7 +282,7 @@ LRESULT CALLBACK TForm::windowProcedure(
         form->window_.release();
         return DefWindowProcW(window, message, wParam, lParam);
     }
-    return TApplication::Guarded([&] { return form->HandleMessage(message, wParam, lParam); });
+    return win32::guarded([&] { return form->HandleMessage(message, wParam, lParam); });
 }
 
 UINT TForm::addControl(TControl& control)

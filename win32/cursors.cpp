@@ -1,22 +1,24 @@
 #include "cursors.h"
 
 #include "owned_handle.h"
+#include "ui/cursors.h"
 
-#include <iterator>
+#include <array>
 
 namespace win32 {
 
 namespace {
 
-// The drag cursor is drawn here, since Windows has none to lend: a black arrow with a white
-// outline, and below it a small rectangle, white with a black border, on a mask that leaves the
-// rest transparent.
+// The drag cursor of ui/cursors.h, drawn on a mask that leaves the rest transparent.
 OwnedCursor makeDragCursor()
 {
-    constexpr int Size = 32;
-    const POINT arrow[]
-        = { { 0, 0 }, { 0, 15 }, { 4, 11 }, { 7, 17 }, { 9, 16 }, { 6, 10 }, { 11, 10 } };
-    const RECT box { 5, 19, 16, 27 };
+    constexpr int Size = ui::DragCursorSize;
+    std::array<POINT, ui::DragCursorArrow.size()> arrow {};
+    for (std::size_t corner = 0; corner < arrow.size(); ++corner)
+        arrow[corner] = { ui::DragCursorArrow[corner].x, ui::DragCursorArrow[corner].y };
+    const RECT box { ui::DragCursorBoxCorner.x, ui::DragCursorBoxCorner.y,
+        ui::DragCursorBoxCorner.x + ui::DragCursorBoxWidth,
+        ui::DragCursorBoxCorner.y + ui::DragCursorBoxHeight };
 
     const WindowDc screen(nullptr);
     OwnedMemoryDc dc(CreateCompatibleDC(screen.get()));
@@ -29,7 +31,7 @@ OwnedCursor makeDragCursor()
         FillRect(dc.get(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
         const SelectedObject pen(dc.get(), GetStockObject(BLACK_PEN));
         const SelectedObject brush(dc.get(), GetStockObject(BLACK_BRUSH));
-        Polygon(dc.get(), arrow, static_cast<int>(std::size(arrow)));
+        Polygon(dc.get(), arrow.data(), static_cast<int>(arrow.size()));
         Rectangle(dc.get(), box.left, box.top, box.right, box.bottom);
     }
     {
@@ -38,7 +40,7 @@ OwnedCursor makeDragCursor()
         {
             const SelectedObject pen(dc.get(), GetStockObject(WHITE_PEN));
             const SelectedObject brush(dc.get(), GetStockObject(BLACK_BRUSH));
-            Polygon(dc.get(), arrow, static_cast<int>(std::size(arrow)));
+            Polygon(dc.get(), arrow.data(), static_cast<int>(arrow.size()));
         }
         const SelectedObject pen(dc.get(), GetStockObject(BLACK_PEN));
         const SelectedObject brush(dc.get(), GetStockObject(WHITE_BRUSH));
@@ -46,8 +48,8 @@ OwnedCursor makeDragCursor()
     }
     ICONINFO info {};
     info.fIcon = FALSE;
-    info.xHotspot = 0;
-    info.yHotspot = 0;
+    info.xHotspot = static_cast<DWORD>(ui::DragCursorArrow[0].x);
+    info.yHotspot = static_cast<DWORD>(ui::DragCursorArrow[0].y);
     info.hbmMask = mask.get();
     info.hbmColor = image.get();
     return OwnedCursor(CreateIconIndirect(&info));

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <windows.h>
+
 namespace win32 {
 
-// How long the pointer rests on a control before its hint shows, in milliseconds.
-inline constexpr int HintPause = 500;
-
-// How long a hint stays up, in milliseconds.
-inline constexpr int HintHidePause = 2500;
+// Gives the hint control `hints` the calculator's timings (ui::HintPause, ui::HintHidePause).
+void setHintTiming(HWND hints) noexcept;
 
 } // namespace win32

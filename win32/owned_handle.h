@@ -6,7 +6,7 @@
 namespace win32 {
 
 // Owns one handle of the Windows API and gives it back with `Release` when it goes: the only way
-// the layer holds a window, a GDI object, a cursor or a hook. Moves, never copies.
+// the layer holds a window, a GDI object, or a cursor. Moves, never copies.
 template <typename Handle, typename Release> class Owned {
 public:
     Owned() noexcept = default;
@@ -55,17 +55,8 @@ struct DeleteObjectRelease {
 struct DestroyCursorRelease {
     void operator()(HCURSOR cursor) const noexcept { DestroyCursor(cursor); }
 };
-struct DestroyIconRelease {
-    void operator()(HICON icon) const noexcept { DestroyIcon(icon); }
-};
 struct DeleteDcRelease {
     void operator()(HDC dc) const noexcept { DeleteDC(dc); }
-};
-struct UnhookRelease {
-    void operator()(HHOOK hook) const noexcept { UnhookWindowsHookEx(hook); }
-};
-struct CloseHandleRelease {
-    void operator()(HANDLE handle) const noexcept { CloseHandle(handle); }
 };
 
 using OwnedWindow = Owned<HWND, DestroyWindowRelease>;
@@ -73,10 +64,7 @@ using OwnedFont = Owned<HFONT, DeleteObjectRelease>;
 using OwnedBrush = Owned<HBRUSH, DeleteObjectRelease>;
 using OwnedBitmap = Owned<HBITMAP, DeleteObjectRelease>;
 using OwnedCursor = Owned<HCURSOR, DestroyCursorRelease>;
-using OwnedIcon = Owned<HICON, DestroyIconRelease>;
 using OwnedMemoryDc = Owned<HDC, DeleteDcRelease>;
-using OwnedHook = Owned<HHOOK, UnhookRelease>;
-using OwnedKernelHandle = Owned<HANDLE, CloseHandleRelease>;
 
 // A window's device context for drawing or reading, given back to the window when it goes.
 class WindowDc {

@@ -37,18 +37,16 @@ TEST(ApplicationTitleTest, TakesTheFileNameCutAtItsFirstDotInLowerCaseAfterTheFi
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
-        EXPECT_EQ(app::applicationTitle(row.path), row.title);
+        EXPECT_EQ(app::applicationTitle(row.path, "/"), row.title);
     }
 }
 
-TEST(ApplicationTitleTest, DropsTheFoldersOfThePlatform)
+TEST(ApplicationTitleTest, DropsTheFoldersOfTheSeparatorsItIsGiven)
 {
-#ifdef _WIN32
-    EXPECT_EQ(app::applicationTitle("C:\\Program Files\\Calc\\CALC.EXE"), "Calc");
-#else
-    // A backslash is an ordinary character of a Linux file name.
-    EXPECT_EQ(app::applicationTitle("/opt/A\\B"), "A\\b");
-#endif
+    // Windows parts folders with either slash; elsewhere a backslash is an ordinary character.
+    EXPECT_EQ(app::applicationTitle("C:\\Program Files\\Calc\\CALC.EXE", "\\/"), "Calc");
+    EXPECT_EQ(app::applicationTitle("C:/Program Files/Calc\\CALC.EXE", "\\/"), "Calc");
+    EXPECT_EQ(app::applicationTitle("/opt/A\\B", "/"), "A\\b");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "calc/exact_decimal.h"
+#include "largest_extended.h"
 
 #include <algorithm>
 #include <cmath>
@@ -185,8 +186,8 @@ TEST(ExactDecimalTest, RoundsHalfwayPointsToEvenAndAnythingPastThemUp)
 
 TEST(ExactDecimalTest, TellsTheEdgesOfTheExtendedRange)
 {
-    const Written largest = exactly(calc::largestExtended());
-    EXPECT_EQ(ours(largest.digits, largest.exponent), library(calc::largestExtended()));
+    const Written largest = exactly(largestExtended());
+    EXPECT_EQ(ours(largest.digits, largest.exponent), library(largestExtended()));
     EXPECT_EQ(ours("118973149535723176", 4915), library(libraryValue("118973149535723176", 4915)));
     EXPECT_EQ(ours("118973149535723177", 4915), "beyond");
     EXPECT_EQ(ours("1", 4933), "beyond");

@@ -94,7 +94,7 @@ TEST(ExtendedRoundingTest, StoresTheSameDoubleAsRoundingTwiceWouldOnEveryBuild)
 TEST(ExtendedRoundingTest, StoresTheSameOnAnotherThreadWhateverItsX87Mode)
 {
     std::thread(expectEveryStoredAnswer).join();
-#ifdef CALC_TEST_X87_CONTROL
+#if CALC_X87_CONTROL
     // Windows starts a thread at 53-bit precision (0x027F), where the runtime does not reset it;
     // the calculation sets its own mode and gives the caller's back.
     std::thread([] {

@@ -1,4 +1,5 @@
 #include "calc/number_text.h"
+#include "largest_extended.h"
 #include "library_display.h"
 
 #include <bit>
@@ -91,7 +92,7 @@ TEST(DisplayTest, TakesExtendedValuesThatAreNoDouble)
 {
     const Case cases[] = {
         { Extended(1) / 3, "0.333333333333333" },
-        { calc::largestExtended(), "1.18973149535723E4932" },
+        { largestExtended(), "1.18973149535723E4932" },
         { Extended(0x9.c3d73864f3805cp-13291L), // 1e-4000
             "1E-4000" },
     };

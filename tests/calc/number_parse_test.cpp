@@ -1,5 +1,6 @@
 #include "calc/number_text.h"
 #include "expect_failure.h"
+#include "largest_extended.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -148,7 +149,7 @@ TEST(ParseTest, ReadsTheValueExactlyHoweverLongTheText)
         { "18446744073709551617." + manyZeros + "1", exactly(0x8.000000000000001p+61L) },
         { "0.1", exactly(0xc.ccccccccccccccdp-7L) },
         { "3.141592653589793238462643383279", exactly(0xc.90fdaa22168c235p-2L) },
-        { "1.18973149535723176502e4932", calc::largestExtended() },
+        { "1.18973149535723176502e4932", largestExtended() },
         { "1.18973149535723176508575932662800702e4932", rejected }, // rounds up past the largest
     };
     for (const Case& c : cases)

@@ -170,7 +170,7 @@ TEST_F(OperationsTest, ComputesTheSameWhateverModeTheCallerLeftAndRestoresIt)
     }
 }
 
-#ifdef CALC_TEST_X87_CONTROL
+#if CALC_X87_CONTROL
 TEST_F(OperationsTest, ComputesAtFullPrecisionWhenTheCallerLeftTheX87AtDouble)
 {
     const unsigned short callers = x87ControlWord();

@@ -2,8 +2,9 @@
 
 // The x87 control word (precision, rounding and exception masks), where the x87 is there to set:
 // for tests that leave it in another mode before a calculation.
-#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
-#define CALC_TEST_X87_CONTROL 1
+#include "calc/processor.h"
+
+#if CALC_X87_CONTROL
 
 inline unsigned short x87ControlWord()
 {

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTextCursor>
 #include <QWindow>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -230,6 +231,35 @@ private slots:
         Form1->Button1->OnClick = saved;
         QVERIFY(box.shown);
         QCOMPARE(box.text, "Out of\npaper\r\nagain.");
+    }
+
+    // Whatever a handler throws stops at the layer, which shows it; nothing reaches the toolkit.
+    void showsAnyFailureOfAHandler_data()
+    {
+        QTest::addColumn<std::function<void()>>("fail");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a standard failure")
+            << std::function<void()>([] { throw std::runtime_error("Out of paper"); })
+            << "Out of paper.";
+        QTest::newRow("not a standard failure")
+            << std::function<void()>([] { throw 42; }) << "Unknown failure.";
+    }
+
+    void showsAnyFailureOfAHandler()
+    {
+        QFETCH(std::function<void()>, fail);
+        QFETCH(QString, text);
+        const TNotifyEvent saved = Form1->Button1->OnClick;
+        TObject* sender = nullptr;
+        Form1->Button1->OnClick = [&](TObject* Sender) {
+            sender = Sender;
+            fail();
+        };
+        const ErrorBoxSeen box = answerErrorBox([] { click(Form1->Button1); });
+        Form1->Button1->OnClick = saved;
+        QVERIFY(box.shown);
+        QCOMPARE(box.text, text);
+        QCOMPARE(sender, Form1->Button1);
     }
 
     void windowIsAsItWasAfterOk()

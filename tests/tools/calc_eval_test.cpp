@@ -181,6 +181,16 @@ TEST(CalcEvalTest, RejectsABadCommandLine)
     const Outcome help = calcEval("", "--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("Usage: calc-eval"), std::string::npos);
+    EXPECT_NE(help.out.find("--version"), std::string::npos);
+}
+
+TEST(CalcEvalTest, PrintsTheVersionOfTheBuild)
+{
+    const Outcome run = calcEval("+\t1\t2\n", "--version");
+    EXPECT_EQ(run.out, "calc-eval " CALC_VERSION "\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(calcEval("", "--version --separator ,").status, 2);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "window_fixture.h"
 
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
@@ -233,18 +234,31 @@ TEST(ErrorBoxTest, MillionCharacterMessageStaysOnTheScreenWithItsEndInView)
 // Whatever a handler throws stops at the layer, which shows it; nothing reaches Windows.
 TEST(ErrorBoxTest, ShowsAnyFailureOfAHandler)
 {
-    const TNotifyEvent saved = Form1->Button1->OnClick;
-    TObject* sender = nullptr;
-    Form1->Button1->OnClick = [&](TObject* Sender) {
-        sender = Sender;
-        throw std::runtime_error("Out of paper");
+    struct Case {
+        const char* what;
+        std::function<void()> fail;
+        std::wstring text;
     };
-    const ErrorBoxSeen box = answerErrorBox([] { click(Form1->Button1->Handle()); });
-    Form1->Button1->OnClick = saved;
-    ASSERT_TRUE(box.shown);
-    EXPECT_EQ(box.text, L"Out of paper.");
-    EXPECT_EQ(sender, Form1->Button1);
-    EXPECT_TRUE(IsWindow(Form1->Handle()));
+    const Case cases[] = {
+        { "a standard failure", [] { throw std::runtime_error("Out of paper"); },
+            L"Out of paper." },
+        { "not a standard failure", [] { throw 42; }, L"Unknown failure." },
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        const TNotifyEvent saved = Form1->Button1->OnClick;
+        TObject* sender = nullptr;
+        Form1->Button1->OnClick = [&](TObject* Sender) {
+            sender = Sender;
+            row.fail();
+        };
+        const ErrorBoxSeen box = answerErrorBox([] { click(Form1->Button1->Handle()); });
+        Form1->Button1->OnClick = saved;
+        ASSERT_TRUE(box.shown);
+        EXPECT_EQ(box.text, row.text);
+        EXPECT_EQ(sender, Form1->Button1);
+        EXPECT_TRUE(IsWindow(Form1->Handle()));
+    }
 }
 
 } // namespace

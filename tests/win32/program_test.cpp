@@ -12,8 +12,13 @@
 
 namespace {
 
+struct CloseHandleRelease {
+    void operator()(HANDLE handle) const noexcept { CloseHandle(handle); }
+};
+using OwnedProcess = win32::Owned<HANDLE, CloseHandleRelease>;
+
 struct Started {
-    win32::OwnedKernelHandle process;
+    OwnedProcess process;
     DWORD id = 0;
 };
 
@@ -30,7 +35,7 @@ Started start(const std::wstring& program, WORD show)
             nullptr, &startup, &started))
         return {};
     CloseHandle(started.hThread);
-    return { win32::OwnedKernelHandle(started.hProcess), started.dwProcessId };
+    return { OwnedProcess(started.hProcess), started.dwProcessId };
 }
 
 struct WindowSearch {
