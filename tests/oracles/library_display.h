@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -29,12 +28,13 @@ inline std::string libraryDisplay(calc::Extended value, std::string_view separat
     // A long double holds those 15 digits and more, so "%.15g" rounds nothing.
     const std::string rounded = std::to_string(fifteenDigits) + "e" + std::to_string(exponent - 14);
     std::snprintf(text, sizeof text, "%.15Lg", std::strtold(rounded.c_str(), nullptr));
-    const char* exponentMark = std::strchr(text, 'e');
+    const std::string_view written(text);
+    const std::size_t exponentMark = written.find('e');
     std::string shown = calc::isNegative(value) ? "-" : "";
-    shown.append(text, exponentMark ? exponentMark : text + std::strlen(text));
+    shown += written.substr(0, exponentMark);
     if (const auto point = shown.find('.'); point != std::string::npos)
         shown.replace(point, 1, separator);
-    if (exponentMark)
-        shown += 'E' + std::to_string(std::atoi(exponentMark + 1));
+    if (exponentMark != std::string_view::npos)
+        shown += 'E' + std::to_string(std::atoi(text + exponentMark + 1));
     return shown;
 }

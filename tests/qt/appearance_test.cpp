@@ -135,10 +135,13 @@ private slots:
             QWidget* shown = control(fromUtf8(entry.name));
             QVERIFY(shown);
             QCOMPARE(shown->font().pixelSize(), entry.fontPixelSize);
-            // The layout's font, or where it is missing the first stand-in the application names.
+            // The layout's font, or where it is missing the first stand-in the application names
+            // (family names are compared as the toolkit does, whatever their case).
             const QString family = fromUtf8(entry.fontFamily);
             const QString drawn = QFontInfo(shown->font()).family();
-            QVERIFY2(drawn == family || drawn == QFont::substitute(family), qPrintable(drawn));
+            QVERIFY2(!drawn.compare(family, Qt::CaseInsensitive)
+                    || !drawn.compare(QFont::substitute(family), Qt::CaseInsensitive),
+                qPrintable(drawn));
             const QRect area = shown->geometry();
             if (entry.color)
                 QCOMPARE(pixelAt(window, area.topLeft()), colorOf(*entry.color));
