@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 using calc::DecimalSeparator;
 
@@ -48,8 +49,13 @@ TEST(DecimalSeparatorTest, TakesTheFirstCharacterOfARegionalSettingElseThePoint)
 TEST(DecimalSeparatorTest, IsPointUntilSetForTheWholeProcess)
 {
     EXPECT_EQ(calc::currentDecimalSeparator(), DecimalSeparator());
-    calc::setCurrentDecimalSeparator(DecimalSeparator(","));
+    // Set on one thread, read on another (one at a time): a separator kept per thread would show
+    // "." to the other.
+    std::thread([] { calc::setCurrentDecimalSeparator(DecimalSeparator(",")); }).join();
     EXPECT_EQ(calc::currentDecimalSeparator().text(), ",");
+    std::string seenElsewhere;
+    std::thread([&] { seenElsewhere = calc::currentDecimalSeparator().text(); }).join();
+    EXPECT_EQ(seenElsewhere, ",");
     calc::setCurrentDecimalSeparator({});
 }
 

@@ -104,7 +104,9 @@ TEST(DisplayTest, TakesExtendedValuesThatAreNoDouble)
     }
 }
 
-TEST(DisplayTest, AgreesWithTheExactDigitsOfTheCLibrary)
+// The oracle takes its digits from the C library and works the 16th-digit rule and the layout out
+// in ways of its own (library_display.h).
+TEST(DisplayTest, AgreesWithTheCLibraryOnDigitsRoundingAndLayout)
 {
     std::mt19937_64 random(15);
     const auto expectAgreement = [](double value) {

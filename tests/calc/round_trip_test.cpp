@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
@@ -47,18 +48,22 @@ TEST(RoundTripTest, TheLargestDoublesShowATextBeyondTheDoubleRange)
     EXPECT_TRUE(std::isinf(static_cast<double>(parseNumber(shown, {}))));
 }
 
-TEST(RoundTripTest, ParseAgreesWithTheLibraryConversionOnRandomTexts)
+TEST(RoundTripTest, TheShortPathAgreesWithTheLibraryConversionOnRandomTexts)
 {
-    // The short path for up to 19 digits must give the same correctly rounded value as the
-    // general conversion, which it only shortcuts.
+    // Up to 19 digits times a power of ten up to 10^27 either way take the parse's short path,
+    // one exact multiplication or division, which must give the same correctly rounded value as
+    // the C library. (Longer texts take the general conversion, on glibc that same C library's,
+    // which the MPFR oracle checks where it is built.) The last digit is not 0, so that no
+    // trailing zero moves the power of ten beyond 10^27.
     std::mt19937_64 random(7);
     std::uniform_int_distribution<int> digitCount(1, 19);
-    std::uniform_int_distribution<int> exponent(-40, 40);
+    std::uniform_int_distribution<int> exponent(-27, 27);
     for (int i = 0; i < 100'000; ++i) {
         std::string digits;
         const int count = digitCount(random);
-        for (int d = 0; d < count; ++d)
+        for (int d = 1; d < count; ++d)
             digits += static_cast<char>('0' + random() % 10);
+        digits += static_cast<char>('1' + random() % 9);
         const std::string text = digits + "e" + std::to_string(exponent(random));
         const Extended expected(std::strtold(text.c_str(), nullptr));
         ASSERT_EQ(parseNumber(text, {}), expected) << text;

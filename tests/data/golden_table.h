@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -15,7 +16,8 @@ struct GoldenRow {
     std::string shown; // escaped, as calc-eval prints it
 };
 
-// The rows of the golden table, comments and blank lines left out.
+// The rows of the golden table, comments and blank lines left out. Throws std::runtime_error when
+// the file cannot be read, a row is malformed, or fewer rows than expected are left.
 inline std::vector<GoldenRow> readGoldenTable()
 {
     std::ifstream file(CALC_GOLDEN_TABLE, std::ios::binary);
@@ -38,5 +40,10 @@ inline std::vector<GoldenRow> readGoldenTable()
                 "edge_cases.tsv line " + std::to_string(line) + " needs 5 fields");
         rows.push_back({ line, fields[0], fields[1], fields[2], fields[3], fields[4] });
     }
+    // A table that lost its rows would let every test that runs it pass having checked nothing.
+    constexpr std::size_t fewestRows = 60;
+    if (rows.size() < fewestRows)
+        throw std::runtime_error("edge_cases.tsv has " + std::to_string(rows.size())
+            + " rows, fewer than the " + std::to_string(fewestRows) + " it should have");
     return rows;
 }

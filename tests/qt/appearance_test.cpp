@@ -135,16 +135,19 @@ private slots:
             QWidget* shown = control(fromUtf8(entry.name));
             QVERIFY(shown);
             QCOMPARE(shown->font().pixelSize(), entry.fontPixelSize);
+            // The layout's font, or where it is missing the first stand-in the application names
+            // (family names are compared as the toolkit does, whatever their case).
+            const QString family = fromUtf8(entry.fontFamily);
+            const QString drawn = QFontInfo(shown->font()).family();
+            QVERIFY2(!drawn.compare(family, Qt::CaseInsensitive)
+                    || !drawn.compare(QFont::substitute(family), Qt::CaseInsensitive),
+                qPrintable(drawn));
             const QRect area = shown->geometry();
             if (entry.color)
                 QCOMPARE(pixelAt(window, area.topLeft()), colorOf(*entry.color));
             if (entry.fontColor)
                 QVERIFY(anyPixelOf(window, area, colorOf(*entry.fontColor)));
         }
-        // Where the layout's font is missing, a stand-in with Cyrillic and much the same widths.
-        const QFontInfo shown(Form1->Label1->font());
-        QVERIFY2(shown.family() == "MS Sans Serif" || shown.family() == "Liberation Sans",
-            qPrintable(shown.family()));
     }
 
     void buttonsShowTheirCursors_data()
