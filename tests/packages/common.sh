@@ -41,11 +41,15 @@ wine_for_32_bit() {
 
 # start_wine FOLDER [WIDTH]: makes a fresh 64-bit Wine prefix in FOLDER and starts its server,
 # which stays for a minute after the last program so that each run does not wait for it;
-# stop_wine ends it. With WIDTH 32, $wine is then the loader of wine_for_32_bit, and the prefix
-# has Wine's 32-bit half, made as cmake/wine-run makes it for the unpacked loader.
+# stop_wine ends it. $wine is then the 64-bit Wine, for Wine's own programs (reg, start, taskkill);
+# gui, the command that runs a window program of the package of that WIDTH (64 by default) and
+# gives its exit status, and console, the one that runs its console program. With WIDTH 32, the
+# prefix has Wine's 32-bit half, made as cmake/wine-run makes it, and 32-bit programs run on the
+# loader of wine_for_32_bit.
 start_wine() {
     export WINEPREFIX="$1" WINEARCH=win64 WINEDEBUG=-all
     wine=/usr/lib/wine/wine64
+    gui=("$wine") console=("$wine")
     rm -rf "$WINEPREFIX"
     mkdir -p "$WINEPREFIX"
     if [ "${2:-64}" = 32 ]; then
@@ -57,13 +61,15 @@ start_wine() {
             export WINEDLLPATH=$i386/usr/lib/i386-linux-gnu/wine WINELOADER=$wine \
                 WINESERVER=/usr/lib/wine/wineserver
         fi
+        # Started by the 64-bit Wine's start, which waits and passes on the exit status: Wine's
+        # server may kill an emulated program slow to end after it has ended.
+        gui=("$wine" start /wait /unix) console=("$loader")
         # A prefix made under a server already running gets no 32-bit half.
         "$wine" wineboot -i </dev/null >/dev/null 2>&1 || fail "wineboot could not make the prefix $1"
         /usr/lib/wine/wineserver -w
         /usr/lib/wine/wineserver -p60 </dev/null >/dev/null 2>&1
         [ -f "$WINEPREFIX/drive_c/windows/syswow64/kernel32.dll" ] ||
             fail "the prefix $1 has no 32-bit half"
-        wine=$loader
         return
     fi
     /usr/lib/wine/wineserver -p60 </dev/null >/dev/null 2>&1
