@@ -10,8 +10,8 @@
 #include <windows.h>
 
 // The waits below sleep with Windows' own Sleep, not std::this_thread::sleep_for: MinGW's
-// thread library ends that wait by the tick count, which stands still where Wine's 32-bit loader
-// runs under qemu-i386 (its shared page of the time is a copy there), so it would never end.
+// thread library ends that wait by the tick count (GetTickCount), which stands still where Wine's
+// 32-bit loader runs under qemu-i386, so it would never end there.
 
 namespace {
 
