@@ -24,13 +24,54 @@ project_app_id() {
 }
 
 wine=/usr/lib/wine/wine64
+i386="$source_root/.cache/wine-i386"
 
-# Makes a fresh 64-bit Wine prefix in the folder $1 and starts its server, which stays for a minute
-# after the last program so that each run does not wait for it; stop_wine ends it.
+# Says which Wine loader runs 32-bit programs here, or, with status 1, why none does: Debian's
+# wine32 where it runs, else the one scripts/fetch-wine-i386 --loader unpacks, under qemu-i386.
+wine_for_32_bit() {
+    if /usr/lib/wine/wine --version >/dev/null 2>&1; then
+        echo /usr/lib/wine/wine
+    elif [ -x "$i386/usr/lib/wine/wine-i386" ]; then
+        echo "$i386/usr/lib/wine/wine"
+    else
+        echo "no 32-bit Wine loader runs here (scripts/fetch-wine-i386 --loader unpacks one)" >&2
+        return 1
+    fi
+}
+
+# start_wine FOLDER [WIDTH]: makes a fresh 64-bit Wine prefix in FOLDER and starts its server,
+# which stays for a minute after the last program so that each run does not wait for it;
+# stop_wine ends it. $wine is then the 64-bit Wine, for Wine's own programs (reg, start, taskkill);
+# gui, the command that runs a window program of the package of that WIDTH (64 by default) and
+# gives its exit status, and console, the one that runs its console program. With WIDTH 32, the
+# prefix has Wine's 32-bit half, made as cmake/wine-run makes it, and 32-bit programs run on the
+# loader of wine_for_32_bit.
 start_wine() {
     export WINEPREFIX="$1" WINEARCH=win64 WINEDEBUG=-all
+    wine=/usr/lib/wine/wine64
+    gui=("$wine") console=("$wine")
     rm -rf "$WINEPREFIX"
     mkdir -p "$WINEPREFIX"
+    if [ "${2:-64}" = 32 ]; then
+        local loader
+        loader=$(wine_for_32_bit) || fail "cannot run the 32-bit programs"
+        if [ "$loader" != /usr/lib/wine/wine ]; then
+            # The 64-bit Wine beside the unpacked loader hands it the 32-bit programs.
+            wine=$i386/usr/lib/wine/wine64
+            export WINEDLLPATH=$i386/usr/lib/i386-linux-gnu/wine WINELOADER=$wine \
+                WINESERVER=/usr/lib/wine/wineserver
+        fi
+        # Started by the 64-bit Wine's start, which waits and passes on the exit status: Wine's
+        # server may kill an emulated program slow to end after it has ended.
+        gui=("$wine" start /wait /unix) console=("$loader")
+        # A prefix made under a server already running gets no 32-bit half.
+        "$wine" wineboot -i </dev/null >/dev/null 2>&1 || fail "wineboot could not make the prefix $1"
+        /usr/lib/wine/wineserver -w
+        /usr/lib/wine/wineserver -p60 </dev/null >/dev/null 2>&1
+        [ -f "$WINEPREFIX/drive_c/windows/syswow64/kernel32.dll" ] ||
+            fail "the prefix $1 has no 32-bit half"
+        return
+    fi
     /usr/lib/wine/wineserver -p60 </dev/null >/dev/null 2>&1
     "$wine" wineboot -i </dev/null >/dev/null 2>&1 || fail "wineboot could not make the prefix $1"
 }

@@ -6,9 +6,12 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <string>
-#include <thread>
 #include <vector>
 #include <windows.h>
+
+// The waits below sleep with Windows' own Sleep, not std::this_thread::sleep_for: MinGW's
+// thread library ends that wait by the tick count (GetTickCount), which stands still where Wine's
+// 32-bit loader runs under qemu-i386, so it would never end there.
 
 namespace {
 
@@ -67,7 +70,7 @@ HWND windowOf(DWORD id, const wchar_t* className)
     while (!search.found && std::chrono::steady_clock::now() < end) {
         EnumWindows(keepWindowSought, reinterpret_cast<LPARAM>(&search));
         if (!search.found)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            Sleep(50);
     }
     return search.found;
 }
@@ -165,7 +168,7 @@ TEST(ProgramTest, ErrorBoxIsCaptionedWithTheTitleOfTheFileName)
 
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (IsWindow(box) && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        Sleep(20);
     EXPECT_TRUE(IsWindowEnabled(window));
     EXPECT_EQ(closeAndWait(window, started), 0u);
     DeleteFileW(renamed.c_str());
