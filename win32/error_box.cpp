@@ -61,9 +61,13 @@ struct Metrics {
 };
 
 // The dialog template of the box: no controls, which it makes itself once it knows the message's
-// size; the class is the system's dialog class, as the standard message box's.
+// size; the class is the system's dialog class, as the standard message box's. Visible from the
+// start, as the standard box is, so that it is shown and drawn as soon as it is made, not once
+// the window has drawn whatever it still had to (under Wine, a field of a million characters
+// takes most of a second to draw itself as it loses the focus to the button clicked).
 struct alignas(DWORD) EmptyDialogTemplate {
-    DLGTEMPLATE header { WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, 0, 0, 0, 0 };
+    DLGTEMPLATE header { WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE, 0, 0, 0,
+        0, 0, 0 };
     WORD menu = 0;
     WORD windowClass = 0;
     WORD title = 0;

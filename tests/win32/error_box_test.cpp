@@ -212,8 +212,49 @@ TEST(ErrorBoxTest, EveryLineOfALongBoxIsWhole)
     }
 }
 
-// A field of a million characters takes Wine's own field minutes to hold, so the failure it would
-// give is thrown by the handler instead: the box, a million characters long, is the same.
+struct UnhookRelease {
+    void operator()(HHOOK hook) const noexcept { UnhookWindowsHookEx(hook); }
+};
+
+// Whether the window's first field still waited to be drawn when the long box drew its text.
+bool fieldUndrawnWhenTheBoxDrew = false;
+bool boxDrew = false;
+
+LRESULT CALLBACK noteTheBoxDrawing(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto& sent = *reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && sent.message == WM_DRAWITEM && !boxDrew) {
+        boxDrew = true;
+        fieldUndrawnWhenTheBoxDrew = GetUpdateRect(Form1->Edit1->Handle(), nullptr, FALSE);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// The box is shown and drawn as soon as it is made, before whatever the window still has to
+// draw: under Wine a field of a million characters takes most of a second to draw itself, as it
+// does when it loses the focus to the button clicked.
+TEST(ErrorBoxTest, LongBoxIsDrawnBeforeWhatTheWindowHasLeftToDraw)
+{
+    Form1->Edit1->SetText(std::string(1000, 'x'));
+    typeInto(*Form1->Edit2, L"2");
+    const TNotifyEvent saved = Form1->Button1->OnClick;
+    Form1->Button1->OnClick = [&saved](TObject* Sender) {
+        InvalidateRect(Form1->Edit1->Handle(), nullptr, TRUE);
+        saved(Sender);
+    };
+    boxDrew = false;
+    const win32::Owned<HHOOK, UnhookRelease> hook(
+        SetWindowsHookExW(WH_CALLWNDPROCRET, noteTheBoxDrawing, nullptr, GetCurrentThreadId()));
+    const ErrorBoxSeen box = answerErrorBox([] { click(Form1->Button1->Handle()); });
+    Form1->Button1->OnClick = saved;
+    ASSERT_TRUE(box.shown);
+    ASSERT_TRUE(boxDrew);
+    EXPECT_TRUE(fieldUndrawnWhenTheBoxDrew);
+}
+
+// A million digits would take Wine's own field hours to hold (it lays a run of digits out in a
+// time that grows with the square of its length), so the failure such a field would give is
+// thrown by the handler instead: the box, a million characters long, is the same.
 TEST(ErrorBoxTest, MillionCharacterMessageStaysOnTheScreenWithItsEndInView)
 {
     const TNotifyEvent saved = Form1->Button1->OnClick;
