@@ -27,7 +27,8 @@ wine=/usr/lib/wine/wine64
 i386="$source_root/.cache/wine-i386"
 
 # Says which Wine loader runs 32-bit programs here, or, with status 1, why none does: Debian's
-# wine32 where it runs, else the one scripts/fetch-wine-i386 --loader unpacks, under qemu-i386.
+# wine32 where it runs, else the one scripts/fetch-wine-i386 --loader unpacks (natively where the
+# kernel runs 32-bit programs, else under qemu-i386).
 wine_for_32_bit() {
     if /usr/lib/wine/wine --version >/dev/null 2>&1; then
         echo /usr/lib/wine/wine
