@@ -222,8 +222,11 @@ bool boxDrew = false;
 
 LRESULT CALLBACK noteTheBoxDrawing(int code, WPARAM wParam, LPARAM lParam)
 {
+    // The box's text has the identifier of the standard message box's text.
+    constexpr UINT textId = 0xFFFF;
     const auto& sent = *reinterpret_cast<const CWPRETSTRUCT*>(lParam);
-    if (code == HC_ACTION && sent.message == WM_DRAWITEM && !boxDrew) {
+    if (code == HC_ACTION && sent.message == WM_DRAWITEM && !boxDrew
+        && reinterpret_cast<const DRAWITEMSTRUCT*>(sent.lParam)->CtlID == textId) {
         boxDrew = true;
         fieldUndrawnWhenTheBoxDrew = GetUpdateRect(Form1->Edit1->Handle(), nullptr, FALSE);
     }
