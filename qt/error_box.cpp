@@ -119,6 +119,12 @@ ErrorBox::ErrorBox(const QString& title, const QString& message, QWidget* owner)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+ErrorBox::~ErrorBox()
+{
+    // The view goes first, while the message and the lines that its accessible text reads stand.
+    delete text_;
+}
+
 void ErrorBox::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);

@@ -21,12 +21,14 @@ class ErrorBox final : public QDialog {
 public:
     // Builds the box for `message` over `owner` (or over no window), hidden.
     ErrorBox(const QString& title, const QString& message, QWidget* owner);
+    ~ErrorBox() override;
 
     // The message as given.
     const QString& Message() const noexcept { return message_; }
 
     // The message's lines as the box shows them, in its own offsets: one to each block of the
     // view's document, without the message's own line breaks, which end blocks as the box's do.
+    // Empty until the box has broken its message into lines, while it is being built.
     const std::vector<ui::LineSpan>& Lines() const noexcept { return lines_; }
 
 protected:

@@ -45,25 +45,36 @@ private:
 };
 
 // The message's offset of the position `position` in the view's document, whose blocks are the
-// message's lines `lines`.
+// message's lines `lines`. While the box is being built its document and its lines may not match
+// yet, and a screen reader may already ask: a position outside them gives the nearest offset.
 int messageOffset(
     const QTextDocument& document, const std::vector<ui::LineSpan>& lines, int position)
 {
-    const QTextBlock block = document.findBlock(position);
-    const ui::LineSpan& line = lines[std::size_t(block.blockNumber())];
-    return int(line.start) + position - block.position();
+    if (lines.empty())
+        return 0;
+    const QTextBlock block = document.findBlock(std::max(position, 0));
+    if (!block.isValid())
+        return int(lines.back().start + lines.back().length);
+    const ui::LineSpan& line = lines[std::min(std::size_t(block.blockNumber()), lines.size() - 1)];
+    return int(line.start) + std::clamp(position - block.position(), 0, int(line.length));
 }
 
-// The position in the view's document of the message's offset `offset`; an offset inside one of
-// the message's own line breaks is at the end of the line before it.
+// The position in the view's document of the message's offset `offset`, within the message; an
+// offset inside one of the message's own line breaks is at the end of the line before it. A line
+// the document does not hold yet gives its end.
 int documentPosition(
     const QTextDocument& document, const std::vector<ui::LineSpan>& lines, int offset)
 {
     const auto after = std::upper_bound(lines.begin(), lines.end(), std::size_t(offset),
         [](std::size_t at, const ui::LineSpan& line) { return at < line.start; });
+    if (after == lines.begin())
+        return 0;
     const ui::LineSpan& line = *std::prev(after);
-    const int column = int(std::min(std::size_t(offset) - line.start, line.length));
-    return document.findBlockByNumber(int(after - lines.begin()) - 1).position() + column;
+    const QTextBlock block = document.findBlockByNumber(int(after - lines.begin()) - 1);
+    if (!block.isValid())
+        return document.characterCount() - 1;
+    const int column = std::min({ offset - int(line.start), int(line.length), block.length() - 1 });
+    return block.position() + column;
 }
 
 // The message view, read by a screen reader as text too: by character, word or line, with the
@@ -72,7 +83,7 @@ class AccessibleMessageView final : public AccessibleMessagePart, public QAccess
 public:
     AccessibleMessageView(QPlainTextEdit* view, const ErrorBox& box)
         : AccessibleMessagePart(view, QAccessible::StaticText, box, QAccessible::Name)
-        , lines_(box.Lines())
+        , box_(box)
     {
     }
 
@@ -193,23 +204,23 @@ private:
 
     int toMessage(int position) const
     {
-        return messageOffset(*view().document(), lines_, position);
+        return messageOffset(*view().document(), lines(), position);
     }
 
     int toDocument(int offset) const
     {
         return documentPosition(
-            *view().document(), lines_, std::clamp(offset, 0, characterCount()));
+            *view().document(), lines(), std::clamp(offset, 0, characterCount()));
     }
 
     // The number of the line the box shows with the message's offset `offset`; an offset inside
     // one of the message's own line breaks is on the line before it.
     int lineOf(int offset) const
     {
-        const auto after = std::upper_bound(lines_.begin(), lines_.end(),
+        const auto after = std::upper_bound(lines().begin(), lines().end(),
             std::size_t(std::clamp(offset, 0, characterCount())),
             [](std::size_t at, const ui::LineSpan& line) { return at < line.start; });
-        return int(after - lines_.begin()) - 1;
+        return int(after - lines().begin()) - 1;
     }
 
     // The box's line `number` as the message's text from `*startOffset` to `*endOffset`, with the
@@ -217,13 +228,13 @@ private:
     // the whole message; an empty text at -1, -1 for a line the box does not have.
     QString line(int number, int* startOffset, int* endOffset) const
     {
-        if (number < 0 || std::size_t(number) >= lines_.size()) {
+        if (number < 0 || std::size_t(number) >= lines().size()) {
             *startOffset = *endOffset = -1;
             return {};
         }
-        *startOffset = int(lines_[std::size_t(number)].start);
-        *endOffset = std::size_t(number) + 1 < lines_.size()
-            ? int(lines_[std::size_t(number) + 1].start)
+        *startOffset = int(lines()[std::size_t(number)].start);
+        *endOffset = std::size_t(number) + 1 < lines().size()
+            ? int(lines()[std::size_t(number) + 1].start)
             : characterCount();
         return message().mid(*startOffset, *endOffset - *startOffset);
     }
@@ -237,7 +248,11 @@ private:
         view().setTextCursor(cursor);
     }
 
-    std::vector<ui::LineSpan> lines_; // the box's own, which never change
+    // The box's lines as they are now: a screen reader may ask while the box is still being
+    // built, before it has broken its message into lines. The box outlives its view.
+    const std::vector<ui::LineSpan>& lines() const noexcept { return box_.Lines(); }
+
+    const ErrorBox& box_;
 };
 
 } // namespace
