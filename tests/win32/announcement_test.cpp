@@ -28,16 +28,6 @@ void CALLBACK hear(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG ch
         heard.emplace_back(window, textOf(window));
 }
 
-// Whether this Windows has UI Automation's notifications, which the calculator raises instead.
-bool hasNotifications()
-{
-    const HMODULE module = LoadLibraryExW(L"uiautomationcore.dll", nullptr, 0);
-    const bool found = module && GetProcAddress(module, "UiaRaiseNotificationEvent");
-    if (module)
-        FreeLibrary(module);
-    return found;
-}
-
 class AnnouncementTest : public testing::Test {
 protected:
     void SetUp() override

@@ -235,6 +235,15 @@ void typeInto(const TEdit& field, const std::wstring& text)
     type(text);
 }
 
+bool hasNotifications()
+{
+    const HMODULE module = LoadLibraryExW(L"uiautomationcore.dll", nullptr, 0);
+    const bool found = module && GetProcAddress(module, "UiaRaiseNotificationEvent");
+    if (module)
+        FreeLibrary(module);
+    return found;
+}
+
 std::wstring textOf(HWND window)
 {
     const auto length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);

@@ -47,6 +47,10 @@ void type(const std::wstring& text);
 // typing `text`.
 void typeInto(const TEdit& field, const std::wstring& text);
 
+// Whether this Windows has UI Automation's notifications (Windows 10 1709 and later), which the
+// calculator raises for an answer in place of the live-region event that a WinEvent hook receives.
+bool hasNotifications();
+
 // The whole text of `window`.
 std::wstring textOf(HWND window);
 
