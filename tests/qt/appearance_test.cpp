@@ -30,31 +30,23 @@ QWidget* control(const QString& name)
 using layer::fromUtf8;
 using layer::rectOf;
 
-// The colour role a control of `kind` paints its background in, and its text.
-QPalette::ColorRole backgroundRole(ui::ControlKind kind)
-{
-    switch (kind) {
-    case ui::ControlKind::Edit:
-        return QPalette::Base;
-    case ui::ControlKind::Button:
-        return QPalette::Button;
-    case ui::ControlKind::Label:
-        break;
-    }
-    return QPalette::Window;
-}
+// The colour roles a control of `kind` paints its background and its text in.
+struct ColourRoles {
+    QPalette::ColorRole background;
+    QPalette::ColorRole text;
+};
 
-QPalette::ColorRole textRole(ui::ControlKind kind)
+ColourRoles rolesOf(ui::ControlKind kind)
 {
     switch (kind) {
     case ui::ControlKind::Edit:
-        return QPalette::Text;
+        return { QPalette::Base, QPalette::Text };
     case ui::ControlKind::Button:
-        return QPalette::ButtonText;
+        return { QPalette::Button, QPalette::ButtonText };
     case ui::ControlKind::Label:
         break;
     }
-    return QPalette::WindowText;
+    return { QPalette::Window, QPalette::WindowText };
 }
 
 // The toolkit's colour for `colour`: a system colour is the application palette's.
@@ -282,9 +274,9 @@ private slots:
         QFETCH(bool, ownColours);
         QWidget* shown = name.isEmpty() ? Form1 : control(name);
         QVERIFY(shown);
-        const auto role = ui::ControlKind(kind);
-        QCOMPARE(shown->palette().color(backgroundRole(role)), colour);
-        QCOMPARE(shown->palette().color(textRole(role)), textColour);
+        const ColourRoles roles = rolesOf(ui::ControlKind(kind));
+        QCOMPARE(shown->palette().color(roles.background), colour);
+        QCOMPARE(shown->palette().color(roles.text), textColour);
         QCOMPARE(shown->font().pixelSize(), pixels);
         // The font asked for, or where it is missing the first stand-in the application names
         // (family names are compared as the toolkit does, whatever their case).
