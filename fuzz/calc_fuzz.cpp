@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes through a whole operation and checks what must hold for every text typed:
 // an answer or one of the four failures; each accepted text read to the same value as strtold reads
-// it, and each value shown as printf's digits say; an answer that reads back to itself; and the
-// stored numbers left as the failed step leaves them.
+// it, and each value shown as printf's digits say; the answer as MPFR works it out where MPFR is
+// built; an answer that reads back to itself; and the stored numbers left as the failed step
+// leaves them.
 //
 // Input: the first byte picks the operation (its low two bits) and the decimal separator (the next
 // two bits, taken modulo three: ".", "," or the Arabic "٫"); the rest is the first field's text,
@@ -26,6 +27,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#ifdef CALC_FUZZ_MPFR_ORACLE
+#include <mpfr.h>
+#endif
 
 namespace {
 
@@ -99,6 +104,37 @@ bool sameBits(double a, double b)
 
 // The result at extended precision, rounded to double; infinite when it overflows. Only for
 // operations that the calculator answers or overflows, so not for a division by zero.
+#ifdef CALC_FUZZ_MPFR_ORACLE
+// Worked out by MPFR, apart from the core's arithmetic: the exact result rounded once to a 64-bit
+// significand, then to double. Results of double operands stay well within the extended exponent
+// range, so MPFR's wider range rounds them alike.
+double expectedAnswer(Operation operation, double first, double second)
+{
+    mpfr_t a, b, result;
+    mpfr_inits2(64, a, b, result, static_cast<mpfr_ptr>(nullptr));
+    mpfr_set_d(a, first, MPFR_RNDN);
+    mpfr_set_d(b, second, MPFR_RNDN);
+    switch (operation) {
+    case Operation::Add:
+        mpfr_add(result, a, b, MPFR_RNDN);
+        break;
+    case Operation::Subtract:
+        mpfr_sub(result, a, b, MPFR_RNDN);
+        break;
+    case Operation::Multiply:
+        mpfr_mul(result, a, b, MPFR_RNDN);
+        break;
+    case Operation::Divide:
+        mpfr_div(result, a, b, MPFR_RNDN);
+        break;
+    }
+    const double rounded = mpfr_get_d(result, MPFR_RNDN);
+    mpfr_clears(a, b, result, static_cast<mpfr_ptr>(nullptr));
+    return rounded;
+}
+#else
+// Where MPFR is missing, by the processor at extended precision: this sees a fault in how an
+// operation is wired, not in the arithmetic itself.
 double expectedAnswer(Operation operation, double first, double second)
 {
     const calc::ExtendedPrecisionScope fullPrecision;
@@ -122,6 +158,7 @@ double expectedAnswer(Operation operation, double first, double second)
     const volatile double rounded = static_cast<double>(result);
     return rounded;
 }
+#endif
 
 } // namespace
 

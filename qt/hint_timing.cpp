@@ -7,9 +7,16 @@ namespace layer {
 int HintTimingStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
     QStyleHintReturn* returnData) const
 {
-    if (hint == SH_ToolTip_WakeUpDelay)
+    switch (hint) {
+    case SH_ToolTip_WakeUpDelay:
         return ui::HintPause;
-    return QProxyStyle::styleHint(hint, option, widget, returnData);
+    case SH_ToolTip_FallAsleepDelay:
+        // The toolkit would show the next control's hint almost at once for a while after one
+        // has shown; with no such while, the next one waits the same pause.
+        return 0;
+    default:
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
 }
 
 } // namespace layer

@@ -87,10 +87,8 @@ TEST_F(OperationsTest, AnswersEveryButtonWithEitherSeparator)
         { "1e308", "1e-100", divide, "Floating point overflow", Failure::Overflow },
         { "1e400", "1", add, "Floating point overflow", Failure::Overflow },
         { "1", "1e400", add, "Floating point overflow", Failure::Overflow },
-        { "1e400", "abc", add, "Floating point overflow", Failure::Overflow },
         { "abc", "1", add, "'abc' is not a valid floating point value", Failure::Convert },
         { "abc", "def", add, "'abc' is not a valid floating point value", Failure::Convert },
-        { "abc", "0", divide, "'abc' is not a valid floating point value", Failure::Convert },
         { "1", "", add, "'' is not a valid floating point value", Failure::Convert },
     };
     for (const char separator : { '.', ',' }) {

@@ -95,6 +95,9 @@ wait_until_gone() {
 # first answer that differs. Arguments: the command that runs calc-eval (its --separator follows).
 check_golden_table() {
     local separator expected actual
+    # A table cut short has lost its end line.
+    [ "$(tail -n 1 "$golden_table")" = "# end of the golden table" ] ||
+        fail "$golden_table has no end line: it has been cut short"
     for separator in . ,; do
         expected=$(awk -F '\t' -v s="$separator" '!/^#/ && $1 == s { print $5 }' "$golden_table")
         # Windows programs may end their lines with CR LF.

@@ -1,10 +1,13 @@
 // The window from the keyboard: focus at start, tab order, selection on focus, and keys that
 // must start nothing.
 
+#include "tests/ui/unit1_expected.h"
 #include "window_fixture.h"
 
 #include <QApplication>
 #include <QStringList>
+#include <algorithm>
+#include <vector>
 
 using namespace window_test;
 
@@ -22,14 +25,24 @@ private slots:
 
     void tabVisitsTheControlsInOrder()
     {
-        click(Form1->Edit1);
+        // The controls with a place in the tab order, by that place; Tab from the last goes round
+        // to the first.
+        std::vector<const expected::Control*> reached;
+        for (const expected::Control& entry : expected::Controls)
+            if (entry.tabOrder)
+                reached.push_back(&entry);
+        std::ranges::sort(reached, {}, [](const expected::Control* c) { return *c->tabOrder; });
+        QStringList order;
+        for (std::size_t step = 1; step <= reached.size(); ++step)
+            order << QString::fromUtf8(reached[step % reached.size()]->name.data());
+
+        click(Form1->findChild<QWidget*>(QString::fromUtf8(reached.front()->name.data())));
         QStringList visited;
-        for (int step = 0; step < 7; ++step) {
+        for (std::size_t step = 0; step < reached.size(); ++step) {
             press(Qt::Key_Tab);
             visited << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(visited,
-            QStringList({ "Edit2", "Edit3", "Button2", "Button3", "Button4", "Button1", "Edit1" }));
+        QCOMPARE(visited, order);
     }
 
     void tabbingIntoAFieldSelectsAllOfIt()

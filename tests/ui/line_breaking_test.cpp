@@ -104,9 +104,10 @@ TEST(LineBreakingTest, BreaksWhereAReaderExpects)
         { "a break at the end", u"ab\n", 100, 0, { u"ab", u"" }, false },
         { "breaks alone", u"\n\r\n", 100, 0, { u"", u"", u"" }, false },
         { "own breaks and width", u"abcd\nefgh", 30, 0, { u"abc", u"d", u"efg", u"h" }, true },
-        { "a mark stays with its letter", u"ab" + std::u16string(1, acute) + u"c", 25, 0,
-            { u"a", u"b" + std::u16string(1, acute), u"c" }, true },
-        { "a surrogate pair stays whole", u"a" + smile + u"b", 15, 0, { u"a", smile, u"b" }, true },
+        // Written out whole: MinGW's g++ 12 warns wrongly of overlapping copies where a literal is
+        // added to a string here.
+        { "a mark stays with its letter", u"ab\u0301c", 25, 0, { u"a", u"b\u0301", u"c" }, true },
+        { "a surrogate pair stays whole", u"a\U0001F600b", 15, 0, { u"a", smile, u"b" }, true },
         { "a character wider than a line", u"WW", 15, 0, { u"W", u"W" }, true },
         // Widths that do not add up: a run is 2 pixels wider per character than its characters.
         { "measured whole, no space", u"aaaaa", 50, 2, { u"aaaa", u"a" }, true },

@@ -1,62 +1,85 @@
-// The table made of the real Unit1.ui holds what the Designer form says.
+// The table made of the real Unit1.ui holds the window written out by hand in unit1_expected.h,
+// every control and every value of it.
 
 #include "ui/Unit1_layout.h"
+#include "unit1_expected.h"
 
 #include <algorithm>
-#include <array>
 #include <gtest/gtest.h>
-#include <string_view>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
-using namespace std::string_view_literals;
+// What the table must say for `colour`: a colour of the window's own as it stands; a system
+// colour as none, since each toolkit has its own.
+std::optional<ui::Rgb> tableColour(const expected::Colour& colour)
+{
+    if (const auto* own = std::get_if<ui::Rgb>(&colour))
+        return *own;
+    return std::nullopt;
+}
 
-TEST(Unit1LayoutTest, HoldsTheWindowAsTheFormSays)
+TEST(Unit1LayoutTest, HoldsTheWindow)
 {
     const ui::FormLayout& form = ui::Unit1::Form;
-    EXPECT_EQ(form.name, "TForm1");
-    EXPECT_EQ(form.outerRect, (ui::Rect { 455, 210, 551, 325 }));
-    EXPECT_EQ(form.caption, "Калькулятор");
-    EXPECT_EQ(form.color, (ui::Rgb { 200, 70, 15 }));
-    EXPECT_EQ(form.fontFamily, "MS Sans Serif");
-    EXPECT_EQ(form.fontPixelSize, 11);
-    ASSERT_EQ(form.controls.size(), 10u);
-    EXPECT_EQ(form.controls.front().name, "Label1");
-    EXPECT_EQ(form.controls.back().name, "Button1");
-    EXPECT_TRUE(std::ranges::equal(form.tabOrder,
-        std::array {
-            "Edit1"sv, "Edit2"sv, "Edit3"sv, "Button2"sv, "Button3"sv, "Button4"sv, "Button1"sv }));
+    const expected::Form& want = expected::Form1;
+    EXPECT_EQ(form.name, want.name);
+    EXPECT_EQ(form.outerRect, want.outer);
+    EXPECT_EQ(form.caption, want.caption);
+    EXPECT_EQ(form.color, want.colour);
+    EXPECT_EQ(form.fontFamily, want.font.family);
+    EXPECT_EQ(form.fontPixelSize, want.font.pixelHeight);
+    // The window's text colour is the system's, which the table leaves to each toolkit.
+    EXPECT_EQ(want.font.colour, expected::Colour(expected::SystemColour::clWindowText));
 }
 
-TEST(Unit1LayoutTest, HoldsAButtonAsTheFormSays)
+TEST(Unit1LayoutTest, HoldsEveryControlInItsOrder)
 {
-    const ui::ControlLayout& button = ui::Unit1::Button3;
-    EXPECT_EQ(button.name, "Button3");
-    EXPECT_EQ(button.kind, ui::ControlKind::Button);
-    EXPECT_EQ(button.rect, (ui::Rect { 176, 160, 57, 33 }));
-    EXPECT_EQ(button.text, "x");
-    EXPECT_EQ(button.hint, "Умножение");
-    EXPECT_EQ(button.cursor, TCursor::crCross);
-    EXPECT_EQ(button.tabPosition, 4);
-    // No font of its own: the window's.
-    EXPECT_EQ(button.fontFamily, "MS Sans Serif");
-    EXPECT_EQ(button.fontPixelSize, 11);
-    EXPECT_EQ(button.color, std::nullopt);
-    EXPECT_EQ(button.buddy, "");
+    const auto& controls = ui::Unit1::Form.controls;
+    ASSERT_EQ(controls.size(), expected::Controls.size());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ui::ControlLayout& entry = controls[i];
+        const expected::Control& want = expected::Controls[i];
+        SCOPED_TRACE(std::string(want.name));
+        EXPECT_EQ(entry.name, want.name);
+        EXPECT_EQ(entry.kind, want.kind);
+        EXPECT_EQ(entry.rect, want.rect);
+        EXPECT_EQ(entry.text, want.text);
+        EXPECT_EQ(entry.color, tableColour(want.colour));
+        EXPECT_EQ(entry.fontColor, tableColour(want.font.colour));
+        EXPECT_EQ(entry.fontFamily, want.font.family);
+        EXPECT_EQ(entry.fontPixelSize, want.font.pixelHeight);
+        EXPECT_EQ(entry.hint, want.hint);
+        EXPECT_EQ(entry.cursor, want.cursor);
+        EXPECT_EQ(entry.tabPosition, want.tabOrder);
+    }
 }
 
-TEST(Unit1LayoutTest, HoldsALabelAsTheFormSays)
+TEST(Unit1LayoutTest, TabVisitsTheControlsInTheirTabOrder)
 {
-    const ui::ControlLayout& label = ui::Unit1::Label3;
-    EXPECT_EQ(label.kind, ui::ControlKind::Label);
-    EXPECT_EQ(label.rect, (ui::Rect { 208, 104, 57, 24 }));
-    EXPECT_EQ(label.text, "Ответ");
-    EXPECT_EQ(label.color, (ui::Rgb { 0, 255, 0 }));
-    EXPECT_EQ(label.fontColor, (ui::Rgb { 255, 255, 0 }));
-    EXPECT_EQ(label.fontPixelSize, 19);
-    EXPECT_EQ(label.tabPosition, std::nullopt);
-    EXPECT_EQ(label.buddy, "Edit3");
-    EXPECT_EQ(label.hint, "");
+    std::vector<const expected::Control*> reached;
+    for (const expected::Control& want : expected::Controls)
+        if (want.tabOrder)
+            reached.push_back(&want);
+    std::ranges::sort(reached, {}, [](const expected::Control* c) { return *c->tabOrder; });
+    std::vector<std::string_view> order;
+    for (const expected::Control* want : reached)
+        order.push_back(want->name);
+    EXPECT_TRUE(std::ranges::equal(ui::Unit1::Form.tabOrder, order));
+}
+
+TEST(Unit1LayoutTest, EachLabelNamesTheFieldBesideIt)
+{
+    for (const auto& [label, field] :
+        { std::pair { "Label1", "Edit1" }, { "Label2", "Edit2" }, { "Label3", "Edit3" } }) {
+        const auto& controls = ui::Unit1::Form.controls;
+        const auto entry = std::ranges::find(
+            controls, std::string_view(label), [](const ui::ControlLayout& c) { return c.name; });
+        ASSERT_NE(entry, controls.end()) << label;
+        EXPECT_EQ(entry->buddy, field);
+    }
 }
 
 } // namespace
