@@ -11,10 +11,14 @@ what it started, by process id. The steps:
   Space on + again      the same answer is spoken again
   Space on + (abc)      abc in the first field: the error box's alert only, then OK
   say all (long box)    a first field of 6,000 ones and an x, Space on "+", then Orca's flat
-                        review "say all" over the box: the time until it speaks
+                        review "say all" over the box: the time until it speaks; then OK
+  Space on + (a million) a first field of 999,999 ones and an x: the alert and the message's
+                        start; then OK
+  Space on + after the boxes  2 in the first field: the answer 5 is spoken, the calculator lives
 
-Fails (status 1) unless both clicks that answer speak "Ответ 5", the one that fails speaks the
-alert and no answer, and the say-all starts within half a second. With --runs N it runs N times
+Fails (status 1) unless the clicks that answer speak "Ответ 5", the one that fails speaks the
+alert and no answer, the million-character box speaks its alert and message, and the say-all
+starts within half a second. With --runs N it runs N times
 and also fails when the runs did not speak the same words (the say-all's time aside).
 
 Usage: bench/orca_answer.py [--runs N] [build folder, default build]
@@ -49,6 +53,7 @@ PYTHON = "/usr/bin/python3"
 # "12:00:01.234567 - SPEECH OUTPUT: '5.' {'established': False}": the time, the words, the voice.
 SPOKEN = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\s*(\{.*\}|None)?$")
 LONG_FIELD = "1" * 6000 + "x"
+MILLION_FIELD = "1" * 999_999 + "x"
 
 
 def spoken_in(lines):
@@ -196,6 +201,25 @@ def inside(program, workdir):
         seconds = lines[0][0] - spoken[0][0] if lines and spoken[0][1] == "plus" else None
         step("say all (long box)", [(when, words[:24] + "...") for when, words in spoken[:2]],
              seconds)
+        key("shift")
+        key("Return")
+        settle(log)
+
+        fill_first_field(MILLION_FIELD)
+        settle(log)
+        key("space")
+        spoken = answer_to(log, "space", after=5)
+        key("shift")
+        settle(log)
+        step("Space on + (a million)", [(when, words[:60] + ("..." if len(words) > 60 else ""))
+                                        for when, words in spoken])
+        key("Return")
+        settle(log)
+
+        fill_first_field("2")
+        settle(log)
+        key("space")
+        step("Space on + after the boxes", answer_to(log, "space"))
         return 0
     finally:
         for process in reversed(started):
@@ -289,6 +313,11 @@ def verdicts(steps):
     words = heard.get("Space on + (abc)", ("", None))[0]
     results.append(("alert" in words and "Ответ" not in words,
                     "Space on + (abc): the alert only"))
+    words = heard.get("Space on + (a million)", ("", None))[0]
+    results.append(("alert" in words and "1111" in words,
+                    "Space on + (a million): the alert and its message"))
+    words = heard.get("Space on + after the boxes", ("", None))[0]
+    results.append((answer in words, f"Space on + after the boxes: speaks {answer}"))
     seconds = heard.get("say all (long box)", ("", None))[1]
     results.append((seconds is not None and seconds < 0.5,
                     "say all over the long box starts within half a second"))
