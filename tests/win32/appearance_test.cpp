@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <commctrl.h>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -87,15 +88,34 @@ void checkEveryPlace(int pixelsPerInch)
     }
 }
 
-// Puts the pointer on `target` once no hint is up, and gives the time it got there.
-std::chrono::steady_clock::time_point restThePointerOn(HWND target)
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// Puts the pointer on `target` once no hint is up, and gives the time the move was sent.
+Clock::time_point restThePointerOn(HWND target)
 {
     RECT window;
     GetWindowRect(Form1->Handle(), &window);
     movePointerTo({ window.right - 8, window.bottom - 8 });
     EXPECT_TRUE(waitFor([] { return !IsWindowVisible(Form1->HintWindow()); }));
+    const auto sent = Clock::now();
     movePointerTo(centreOf(target));
-    return std::chrono::steady_clock::now();
+    return sent;
+}
+
+// Checks that `took`, timed by the test's clock from the input sent (or from the hint seen), is
+// `rule` milliseconds within what the clocks allow. Natively Wine's timer and this test's polling
+// come some milliseconds late, never early. Only under qemu-i386 (cmake/wine-run says so in
+// CALC_EMULATOR) is there more slack: Wine's clock and the test's drift apart there, and a hint
+// has been seen a tenth early (445 ms of 500), while the emulated program answers late.
+void expectTook(Clock::duration took, int rule, const char* what)
+{
+    const bool emulated = std::getenv("CALC_EMULATOR") != nullptr;
+    const auto early = milliseconds(emulated ? rule / 10 + 20 : 20);
+    const auto late = milliseconds(emulated ? 1000 : 250);
+    const auto ms = std::chrono::duration_cast<milliseconds>(took);
+    EXPECT_GE(ms, milliseconds(rule) - early) << what << " after " << ms.count() << " ms";
+    EXPECT_LE(ms, milliseconds(rule) + late) << what << " after " << ms.count() << " ms";
 }
 
 std::wstring shownHint()
@@ -229,21 +249,32 @@ TEST(AppearanceTest, HintsShowAfterTheirPauseAndHideAfterTheirTime)
     ASSERT_TRUE(hints);
     EXPECT_EQ(SendMessageW(hints, TTM_GETDELAYTIME, TTDT_INITIAL, 0), 500);
     EXPECT_EQ(SendMessageW(hints, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 2500);
-
-    using std::chrono::milliseconds;
     for (const auto& control : Form.controls) {
         if (control.hint.empty())
             continue;
         SCOPED_TRACE(std::string(control.name));
-        const auto rested = restThePointerOn(Form1->ControlNamed(control.name)->Handle());
+        const auto sent = restThePointerOn(Form1->ControlNamed(control.name)->Handle());
         ASSERT_TRUE(waitFor([&] { return IsWindowVisible(hints) != FALSE; }));
-        const auto shown = std::chrono::steady_clock::now();
-        // By the test's clock, Wine may show it a tenth early: 445 ms of 500 under qemu-i386.
-        EXPECT_GE(shown - rested, milliseconds(400));
+        const auto shown = Clock::now();
+        expectTook(shown - sent, 500, "the hint showed");
         EXPECT_EQ(shownHint(), win32::wideText(control.hint));
         ASSERT_TRUE(waitFor([&] { return !IsWindowVisible(hints); }));
-        EXPECT_GE(std::chrono::steady_clock::now() - shown, milliseconds(2000));
+        expectTook(Clock::now() - shown, 2500, "the hint hid");
     }
+}
+
+// With one hint up, the pointer moved straight onto the next button rests there the same pause
+// before that button's hint shows: Windows' own default would show it after a fifth of it.
+TEST(AppearanceTest, NextButtonsHintWaitsThePauseAgain)
+{
+    const HWND hints = Form1->HintWindow();
+    ASSERT_TRUE(hints);
+    restThePointerOn(Form1->Button1->Handle());
+    ASSERT_TRUE(waitFor([&] { return IsWindowVisible(hints) && shownHint() == L"Сложение"; }));
+    const auto sent = Clock::now();
+    movePointerTo(centreOf(Form1->Button2->Handle()));
+    ASSERT_TRUE(waitFor([&] { return IsWindowVisible(hints) && shownHint() == L"Вычитание"; }));
+    expectTook(Clock::now() - sent, 500, "the next button's hint showed");
 }
 
 TEST(AppearanceTest, LabelsAndFieldsShowNoHint)
