@@ -1,5 +1,5 @@
 // The Windows window as a user sees it: where everything stands, its colours and fonts read from
-// the screen's pixels, the hints and cursors of the buttons, and the layout at another density.
+// the screen's pixels, the hints and cursors of the controls, and the layout at another density.
 // Every expected place, size, text, colour, font, hint, cursor comes from the window written out
 // by hand in tests/ui/unit1_expected.h, not from the table the window is built from.
 
