@@ -43,12 +43,15 @@ def ask_text(source):
     length = text.characterCount
     whole = text.getText(0, -1)
     caret = text.caretOffset
+    selections = [text.getSelection(index) for index in range(text.getNSelections())]
+    # A field may change between two questions, as typing goes on: offsets are held against the
+    # longer of its lengths before and after.
+    length = max(length, text.characterCount)
     if not 0 <= caret <= length:
         faults.append(f"{source.getRoleName()}: caret {caret} outside 0..{length}")
     else:
         text.getTextAtOffset(caret, pyatspi.TEXT_BOUNDARY_LINE_START)
-    for index in range(text.getNSelections()):
-        start, end = text.getSelection(index)
+    for start, end in selections:
         if not 0 <= start <= end <= length:
             faults.append(f"{source.getRoleName()}: selection {start}..{end} outside 0..{length}")
     return whole

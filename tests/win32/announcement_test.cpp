@@ -22,10 +22,28 @@ constexpr DWORD EventObjectLiveRegionChanged = 0x8019;
 // text it read there at that moment.
 std::vector<std::pair<HWND, std::wstring>> heard;
 
+// The test's own marker, an event on a child of the window that the calculator never raises,
+// and whether the hook has heard it.
+constexpr LONG MarkerChild = 0x7A11;
+bool markerHeard = false;
+
 void CALLBACK hear(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD)
 {
-    if (event == EventObjectLiveRegionChanged && object == OBJID_CLIENT && child == CHILDID_SELF)
+    if (event != EventObjectLiveRegionChanged || object != OBJID_CLIENT)
+        return;
+    if (window == Form1->Handle() && child == MarkerChild)
+        markerHeard = true;
+    else if (child == CHILDID_SELF)
         heard.emplace_back(window, textOf(window));
+}
+
+// Raises the marker and waits until the hook hears it: a hook hears events in the order they were
+// raised, so by then it has heard everything the window raised before, and nothing more is due.
+void hearAllSoFar()
+{
+    markerHeard = false;
+    NotifyWinEvent(EventObjectLiveRegionChanged, Form1->Handle(), OBJID_CLIENT, MarkerChild);
+    ASSERT_TRUE(waitFor([] { return markerHeard; }, 5000)) << "the hook never heard the marker";
 }
 
 class AnnouncementTest : public testing::Test {
@@ -40,7 +58,7 @@ protected:
         typeInto(*Form1->Edit1, L"2");
         typeInto(*Form1->Edit2, L"3");
         click(Form1->Button1->Handle());
-        pumpFor(100);
+        hearAllSoFar();
         heard.clear();
     }
 
@@ -57,8 +75,7 @@ private:
 TEST_F(AnnouncementTest, SpaceOnPlusToldOfTheAnswerWithoutMovingTheFocus)
 {
     press(VK_SPACE);
-    ASSERT_TRUE(waitFor([] { return !heard.empty(); }, 2000));
-    pumpFor(100);
+    hearAllSoFar();
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].first, Form1->Edit3->Handle());
     EXPECT_EQ(win32::utf8Text(heard[0].second), "5");
@@ -66,7 +83,8 @@ TEST_F(AnnouncementTest, SpaceOnPlusToldOfTheAnswerWithoutMovingTheFocus)
 
     // The same answer again is told again: the click still answered.
     press(VK_SPACE);
-    ASSERT_TRUE(waitFor([] { return heard.size() == 2; }, 2000));
+    hearAllSoFar();
+    ASSERT_EQ(heard.size(), 2u);
     EXPECT_EQ(heard[1], heard[0]);
 }
 
@@ -76,7 +94,7 @@ TEST_F(AnnouncementTest, AFailingClickTellsOnlyTheErrorBox)
         typeInto(*Form1->Edit1, first);
         typeInto(*Form1->Edit2, first == L"1" ? L"0" : L"1");
         const ErrorBoxSeen box = answerErrorBox([] { click(Form1->Button4->Handle()); });
-        pumpFor(100);
+        hearAllSoFar();
         EXPECT_TRUE(box.shown);
         EXPECT_TRUE(heard.empty());
         EXPECT_EQ(Form1->Edit3->Text(), "5");

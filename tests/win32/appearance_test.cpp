@@ -1,32 +1,75 @@
 // The Windows window as a user sees it: where everything stands, its colours and fonts read from
-// the screen's pixels, the hints and cursors of the buttons, and the layout at another density.
-// Every expected place, size, colour, font and text comes from the stored layout's generated
-// table.
+// the screen's pixels, the hints and cursors of the controls, and the layout at another density.
+// Every expected place, size, text, colour, font, hint, cursor comes from the window written out
+// by hand in tests/ui/unit1_expected.h, not from the table the window is built from.
 
 #include "cursors.h"
 #include "screen_pixels.h"
-#include "ui/Unit1_layout.h"
+#include "tests/ui/unit1_expected.h"
 #include "win32/wide_text.h"
 #include "window_fixture.h"
 
 #include <chrono>
 #include <cmath>
 #include <commctrl.h>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+#include <uxtheme.h>
 #include <vector>
+#include <vssym32.h>
 
 #ifndef WM_DPICHANGED
 #define WM_DPICHANGED 0x02E0
 #endif
 
 using namespace window_test;
-using ui::Unit1::Form;
+using expected::Controls;
 
 namespace {
 
-COLORREF colorOf(const ui::Rgb& color)
+// The face of a push button at `point` of its client area, as Windows' visual style draws a
+// button of `window`'s size that the pointer is not on.
+COLORREF themedButtonFace(HWND window, POINT point)
 {
-    return RGB(color.red, color.green, color.blue);
+    const HTHEME theme = GetWindowTheme(window);
+    RECT area;
+    GetClientRect(window, &area);
+    const win32::WindowDc screen(nullptr);
+    const win32::OwnedMemoryDc dc(CreateCompatibleDC(screen.get()));
+    const win32::OwnedBitmap bitmap(CreateCompatibleBitmap(screen.get(), area.right, area.bottom));
+    const win32::SelectedObject selected(dc.get(), bitmap.get());
+    if (!theme
+        || FAILED(DrawThemeBackground(theme, dc.get(), BP_PUSHBUTTON, PBS_NORMAL, &area, nullptr)))
+        return CLR_INVALID;
+    return GetPixel(dc.get(), point.x, point.y);
+}
+
+// The colour Windows paints at `point` of `window`'s client area for `colour`: a system colour is
+// the system's, and a button's face, under the visual styles the calculator asks for, the style's.
+COLORREF colorOf(const expected::Colour& colour, HWND window = nullptr, POINT point = {})
+{
+    if (const auto* own = std::get_if<ui::Rgb>(&colour))
+        return RGB(own->red, own->green, own->blue);
+    switch (std::get<expected::SystemColour>(colour)) {
+    case expected::SystemColour::clWindow:
+        return GetSysColor(COLOR_WINDOW);
+    case expected::SystemColour::clBtnFace:
+        return themedButtonFace(window, point);
+    case expected::SystemColour::clWindowText:
+        break;
+    }
+    return GetSysColor(COLOR_WINDOWTEXT);
+}
+
+// The window of the control named `name`; throws when the calculator window has none.
+HWND handleOf(std::string_view name)
+{
+    const TControl* control = Form1->ControlNamed(name);
+    if (!control)
+        throw std::runtime_error("the window has no control " + std::string(name));
+    return control->Handle();
 }
 
 // Where `window` stands in its parent's client area, and its size.
@@ -68,34 +111,53 @@ void checkEveryPlace(int pixelsPerInch)
 {
     const auto scaled
         = [&](int pixels) { return static_cast<LONG>(std::lround(pixels * pixelsPerInch / 96.0)); };
-    for (const auto& control : Form.controls) {
+    for (const auto& control : Controls) {
         SCOPED_TRACE(std::string(control.name));
-        const TControl& shown = *Form1->ControlNamed(control.name);
-        const RECT place = placeOf(shown.Handle());
+        const HWND shown = handleOf(control.name);
+        const RECT place = placeOf(shown);
         EXPECT_EQ(place.left, scaled(control.rect.left));
         EXPECT_EQ(place.top, scaled(control.rect.top));
         if (control.kind == ui::ControlKind::Label) {
-            // A label sizes itself to its caption.
-            const SIZE caption = captionSize(shown.Handle(), std::string(control.text));
+            // A label sizes itself to its caption, in whatever font stands in for its own.
+            const SIZE caption = captionSize(shown, std::string(control.text));
             EXPECT_EQ(place.right - place.left, caption.cx);
             EXPECT_EQ(place.bottom - place.top, caption.cy);
         } else {
             EXPECT_EQ(place.right - place.left, scaled(control.rect.width));
             EXPECT_EQ(place.bottom - place.top, scaled(control.rect.height));
         }
-        EXPECT_EQ(fontOf(shown.Handle()).lfHeight, -scaled(control.fontPixelSize));
+        EXPECT_EQ(fontOf(shown).lfHeight, -scaled(control.font.pixelHeight));
     }
 }
 
-// Puts the pointer on `target` once no hint is up, and gives the time it got there.
-std::chrono::steady_clock::time_point restThePointerOn(HWND target)
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// Puts the pointer on `target` once no hint is up, and gives the time the move was sent.
+Clock::time_point restThePointerOn(HWND target)
 {
     RECT window;
     GetWindowRect(Form1->Handle(), &window);
     movePointerTo({ window.right - 8, window.bottom - 8 });
     EXPECT_TRUE(waitFor([] { return !IsWindowVisible(Form1->HintWindow()); }));
+    const auto sent = Clock::now();
     movePointerTo(centreOf(target));
-    return std::chrono::steady_clock::now();
+    return sent;
+}
+
+// Checks that `took`, timed by the test's clock from the input sent (or from the hint seen), is
+// `rule` milliseconds within what the clocks allow. Natively Wine's timer and this test's polling
+// come some milliseconds late, never early. Only under qemu-i386 (cmake/wine-run says so in
+// CALC_EMULATOR) is there more slack: Wine's clock and the test's drift apart there, and a hint
+// has been seen a tenth early (445 ms of 500), while the emulated program answers late.
+void expectTook(Clock::duration took, int rule, const char* what)
+{
+    const bool emulated = std::getenv("CALC_EMULATOR") != nullptr;
+    const auto early = milliseconds(emulated ? rule / 10 + 20 : 20);
+    const auto late = milliseconds(emulated ? 1000 : 250);
+    const auto ms = std::chrono::duration_cast<milliseconds>(took);
+    EXPECT_GE(ms, milliseconds(rule) - early) << what << " after " << ms.count() << " ms";
+    EXPECT_LE(ms, milliseconds(rule) + late) << what << " after " << ms.count() << " ms";
 }
 
 std::wstring shownHint()
@@ -113,11 +175,12 @@ TEST(AppearanceTest, WindowStandsWhereItsLayoutSays)
 {
     RECT outer;
     GetWindowRect(Form1->Handle(), &outer);
-    EXPECT_EQ(outer.left, Form.outerRect.left);
-    EXPECT_EQ(outer.top, Form.outerRect.top);
-    EXPECT_EQ(outer.right - outer.left, Form.outerRect.width);
-    EXPECT_EQ(outer.bottom - outer.top, Form.outerRect.height);
-    EXPECT_EQ(textOf(Form1->Handle()), win32::wideText(Form.caption));
+    const expected::Form& form = expected::Form1;
+    EXPECT_EQ(outer.left, form.outer.left);
+    EXPECT_EQ(outer.top, form.outer.top);
+    EXPECT_EQ(outer.right - outer.left, form.outer.width);
+    EXPECT_EQ(outer.bottom - outer.top, form.outer.height);
+    EXPECT_EQ(textOf(Form1->Handle()), win32::wideText(form.caption));
     const LONG_PTR style = GetWindowLongPtrW(Form1->Handle(), GWL_STYLE);
     for (const LONG_PTR part : { WS_THICKFRAME, WS_SYSMENU, WS_MINIMIZEBOX, WS_MAXIMIZEBOX })
         EXPECT_EQ(style & part, part);
@@ -125,6 +188,15 @@ TEST(AppearanceTest, WindowStandsWhereItsLayoutSays)
     const HICON icon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
     ASSERT_TRUE(icon);
     EXPECT_EQ(reinterpret_cast<HICON>(GetClassLongPtrW(Form1->Handle(), GCLP_HICON)), icon);
+}
+
+// Runs before anything is typed: each control shows its caption, each field its first text.
+TEST(AppearanceTest, ControlsShowTheirTexts)
+{
+    for (const auto& control : Controls) {
+        SCOPED_TRACE(std::string(control.name));
+        EXPECT_EQ(textOf(handleOf(control.name)), win32::wideText(control.text));
+    }
 }
 
 TEST(AppearanceTest, ControlsStandWhereTheLayoutSaysWhateverTheWindowsSize)
@@ -142,32 +214,40 @@ TEST(AppearanceTest, ControlsStandWhereTheLayoutSaysWhateverTheWindowsSize)
 
 TEST(AppearanceTest, ColoursAreThoseOfTheLayout)
 {
+    RECT window = screenRectOf(Form1->Handle());
+    movePointerTo({ window.right - 8, window.bottom - 8 }); // on no button
     RedrawWindow(Form1->Handle(), nullptr, nullptr,
         RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     pumpFor(100);
     const ScreenPixels screen(screenRectOf(Form1->Handle()));
     POINT corner { 4, 4 };
     ClientToScreen(Form1->Handle(), &corner);
-    EXPECT_EQ(screen.at(corner), colorOf(Form.color));
-    for (const auto& control : Form.controls) {
-        if (control.kind != ui::ControlKind::Label)
-            continue;
+    EXPECT_EQ(screen.at(corner), colorOf(expected::Form1.colour));
+    for (const auto& control : Controls) {
         SCOPED_TRACE(std::string(control.name));
-        const RECT label = screenRectOf(Form1->ControlNamed(control.name)->Handle());
-        ASSERT_TRUE(control.color && control.fontColor);
-        EXPECT_EQ(screen.at({ label.left, label.top }), colorOf(*control.color));
-        EXPECT_TRUE(screen.any(label, colorOf(*control.fontColor)));
+        const HWND shown = handleOf(control.name);
+        // The background inside the control's client area, clear of a field's or a button's
+        // frame (a button's is drawn within its client area) and of a button's centred caption.
+        const POINT clientInside { 6, 6 };
+        POINT inside = clientInside;
+        ClientToScreen(shown, &inside);
+        EXPECT_EQ(screen.at(inside), colorOf(control.colour, shown, clientInside));
+        // A label's text is in its own colour. A button's or a field's is the system's text
+        // colour, which the pixels cannot tell from their dark frames: read by the label only.
+        if (control.kind == ui::ControlKind::Label) {
+            EXPECT_TRUE(screen.any(screenRectOf(shown), colorOf(control.font.colour)));
+        }
     }
 }
 
 TEST(AppearanceTest, FontsAreThoseOfTheLayoutWithCyrillic)
 {
-    for (const auto& control : Form.controls) {
+    for (const auto& control : Controls) {
         SCOPED_TRACE(std::string(control.name));
-        const HWND window = Form1->ControlNamed(control.name)->Handle();
+        const HWND window = handleOf(control.name);
         // The layout's font is asked first; where it has no Cyrillic, Windows' TrueType sans.
         const std::wstring face = fontOf(window).lfFaceName;
-        EXPECT_TRUE(face == win32::wideText(control.fontFamily) || face == L"Microsoft Sans Serif")
+        EXPECT_TRUE(face == win32::wideText(control.font.family) || face == L"Microsoft Sans Serif")
             << win32::utf8Text(face);
         const win32::WindowDc dc(window);
         const win32::SelectedObject font(
@@ -178,17 +258,22 @@ TEST(AppearanceTest, FontsAreThoseOfTheLayoutWithCyrillic)
     }
 }
 
-TEST(AppearanceTest, ButtonsShowTheirCursors)
+// Each control's own cursor; where it has none, Windows' own for it: the I-beam over a field, the
+// arrow elsewhere.
+TEST(AppearanceTest, ControlsShowTheirCursors)
 {
-    for (const auto& control : Form.controls) {
-        if (control.kind != ui::ControlKind::Button)
-            continue;
+    for (const auto& control : Controls) {
         SCOPED_TRACE(std::string(control.name));
-        movePointerTo(centreOf(Form1->ControlNamed(control.name)->Handle()));
+        movePointerTo(centreOf(handleOf(control.name)));
         CURSORINFO shown {};
         shown.cbSize = sizeof shown;
         ASSERT_TRUE(GetCursorInfo(&shown));
-        EXPECT_EQ(shown.hCursor, win32::cursorFor(control.cursor));
+        if (control.cursor != TCursor::crDefault)
+            EXPECT_EQ(shown.hCursor, win32::cursorFor(control.cursor));
+        else
+            EXPECT_EQ(shown.hCursor,
+                LoadCursorW(
+                    nullptr, control.kind == ui::ControlKind::Edit ? IDC_IBEAM : IDC_ARROW));
     }
     EXPECT_EQ(win32::cursorFor(TCursor::crCross), LoadCursorW(nullptr, IDC_CROSS));
 }
@@ -229,30 +314,45 @@ TEST(AppearanceTest, HintsShowAfterTheirPauseAndHideAfterTheirTime)
     ASSERT_TRUE(hints);
     EXPECT_EQ(SendMessageW(hints, TTM_GETDELAYTIME, TTDT_INITIAL, 0), 500);
     EXPECT_EQ(SendMessageW(hints, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 2500);
-
-    using std::chrono::milliseconds;
-    for (const auto& control : Form.controls) {
+    for (const auto& control : Controls) {
         if (control.hint.empty())
             continue;
         SCOPED_TRACE(std::string(control.name));
-        const auto rested = restThePointerOn(Form1->ControlNamed(control.name)->Handle());
+        const auto sent = restThePointerOn(handleOf(control.name));
         ASSERT_TRUE(waitFor([&] { return IsWindowVisible(hints) != FALSE; }));
-        const auto shown = std::chrono::steady_clock::now();
-        // By the test's clock, Wine may show it a tenth early: 445 ms of 500 under qemu-i386.
-        EXPECT_GE(shown - rested, milliseconds(400));
+        const auto shown = Clock::now();
+        expectTook(shown - sent, 500, "the hint showed");
         EXPECT_EQ(shownHint(), win32::wideText(control.hint));
         ASSERT_TRUE(waitFor([&] { return !IsWindowVisible(hints); }));
-        EXPECT_GE(std::chrono::steady_clock::now() - shown, milliseconds(2000));
+        expectTook(Clock::now() - shown, 2500, "the hint hid");
     }
+}
+
+// With one hint up, the pointer moved straight onto the next button rests there the same pause
+// before that button's hint shows: Windows' own default would show it after a fifth of it.
+TEST(AppearanceTest, NextButtonsHintWaitsThePauseAgain)
+{
+    const HWND hints = Form1->HintWindow();
+    ASSERT_TRUE(hints);
+    const auto hintUp = [&](std::string_view name) {
+        const std::wstring hint = win32::wideText(expected::control(name).hint);
+        return waitFor([&] { return IsWindowVisible(hints) && shownHint() == hint; });
+    };
+    restThePointerOn(handleOf("Button1"));
+    ASSERT_TRUE(hintUp("Button1"));
+    const auto sent = Clock::now();
+    movePointerTo(centreOf(handleOf("Button2")));
+    ASSERT_TRUE(hintUp("Button2"));
+    expectTook(Clock::now() - sent, 500, "the next button's hint showed");
 }
 
 TEST(AppearanceTest, LabelsAndFieldsShowNoHint)
 {
-    for (const auto& control : Form.controls) {
+    for (const auto& control : Controls) {
         if (!control.hint.empty())
             continue;
         SCOPED_TRACE(std::string(control.name));
-        restThePointerOn(Form1->ControlNamed(control.name)->Handle());
+        restThePointerOn(handleOf(control.name));
         EXPECT_FALSE(waitFor([&] { return IsWindowVisible(Form1->HintWindow()) != FALSE; }, 1200));
     }
 }
@@ -264,8 +364,8 @@ TEST(AppearanceTest, LayoutScalesWithTheDensityOfTheScreen)
         SCOPED_TRACE(pixelsPerInch);
         RECT suggested;
         GetWindowRect(Form1->Handle(), &suggested);
-        suggested.right = suggested.left + MulDiv(Form.outerRect.width, pixelsPerInch, 96);
-        suggested.bottom = suggested.top + MulDiv(Form.outerRect.height, pixelsPerInch, 96);
+        suggested.right = suggested.left + MulDiv(expected::Form1.outer.width, pixelsPerInch, 96);
+        suggested.bottom = suggested.top + MulDiv(expected::Form1.outer.height, pixelsPerInch, 96);
         SendMessageW(Form1->Handle(), WM_DPICHANGED, MAKEWPARAM(pixelsPerInch, pixelsPerInch),
             reinterpret_cast<LPARAM>(&suggested));
         RECT outer;

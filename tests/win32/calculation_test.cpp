@@ -82,6 +82,36 @@ TEST(CalculationTest, SettingsChangeTakesEffectFromTheNextClick)
     EXPECT_EQ(Form1->Edit3->Text(), "6");
 }
 
+// The user's decimal separator changed as Windows' regional settings panel changes it, with
+// SetLocaleInfo (into the registry) and then WM_SETTINGCHANGE to every window, reaches the
+// calculator's own reader: the next answer has the new separator, the one already shown keeps
+// the old. The change is made from this process: Wine keeps the settings a process has read, and
+// sees another process's change only once it starts again.
+TEST(CalculationTest, UsersSettingsChangeIsReadFromTheNextClick)
+{
+    wchar_t before[8] {};
+    ASSERT_GT(GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, before, 8), 0);
+    const auto changeTo = [](const wchar_t* separator) {
+        ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator));
+        SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"),
+            SMTO_ABORTIFHUNG, 5000, nullptr);
+    };
+    const RealRegionalSettings real;
+    changeTo(L",");
+    typeInto(*Form1->Edit1, L"1");
+    typeInto(*Form1->Edit2, L"4");
+    click(Form1->Button4->Handle());
+    EXPECT_EQ(Form1->Edit3->Text(), "0,25");
+
+    changeTo(L".");
+    EXPECT_EQ(Form1->Edit3->Text(), "0,25");
+    typeInto(*Form1->Edit1, L"0.5");
+    typeInto(*Form1->Edit2, L"0.25");
+    click(Form1->Button1->Handle());
+    EXPECT_EQ(Form1->Edit3->Text(), "0.75");
+    changeTo(before);
+}
+
 // A field takes a number longer than Windows' usual limit of 32767 characters.
 TEST(CalculationTest, ReadsAFieldOfAnyLength)
 {

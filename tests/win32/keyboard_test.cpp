@@ -1,9 +1,10 @@
 // The keyboard in the Windows window: the focus at start, the order of Tab, the selection of a
 // field reached by Tab or clicked, Enter and Esc, which start nothing, and pasting.
 
-#include "ui/Unit1_layout.h"
+#include "tests/ui/unit1_expected.h"
 #include "window_fixture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -51,10 +52,19 @@ TEST(KeyboardTest, StartsInTheFirstField)
 
 TEST(KeyboardTest, TabFollowsTheLayoutsOrderAndComesBack)
 {
+    // The controls that have a place in the tab order, by that place; Tab passes the others by.
+    std::vector<const expected::Control*> byPlace;
+    for (const auto& control : expected::Controls)
+        if (control.tabOrder)
+            byPlace.push_back(&control);
+    std::ranges::sort(
+        byPlace, {}, [](const expected::Control* control) { return *control->tabOrder; });
     std::vector<HWND> stops;
-    for (const std::string_view name : ui::Unit1::TabOrder)
-        stops.push_back(Form1->ControlNamed(name)->Handle());
-    ASSERT_EQ(stops.size(), 7u);
+    for (const expected::Control* control : byPlace) {
+        const TControl* shown = Form1->ControlNamed(control->name);
+        ASSERT_TRUE(shown) << control->name;
+        stops.push_back(shown->Handle());
+    }
 
     click(Form1->Edit1->Handle());
     for (std::size_t step = 1; step <= stops.size(); ++step) {

@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include "app/regional_settings.h"
 #include "win32/wide_text.h"
 
 #include <chrono>
@@ -13,6 +14,11 @@ namespace {
 
 TApplication* theApplication = nullptr;
 std::string standInSeparator = ".";
+
+calc::DecimalSeparator readStandInSeparator()
+{
+    return calc::DecimalSeparator(standInSeparator);
+}
 
 // Handles every message in the queue, and those they cause, until none is left.
 void settle()
@@ -275,6 +281,18 @@ void changeRegionalSeparator(const std::string& separator, UINT message)
     SendMessageW(Form1->Handle(), message, 0, area);
 }
 
+RealRegionalSettings::RealRegionalSettings()
+{
+    application().SetSeparatorReader(app::regionalDecimalSeparator);
+    application().ReadRegionalSettings();
+}
+
+RealRegionalSettings::~RealRegionalSettings()
+{
+    application().SetSeparatorReader(readStandInSeparator);
+    application().ReadRegionalSettings();
+}
+
 } // namespace window_test
 
 // The application as the calculator starts it, with a stand-in for the user's regional settings,
@@ -283,8 +301,7 @@ int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
     TApplication Application(argc, argv);
-    Application.SetSeparatorReader(
-        [] { return calc::DecimalSeparator(window_test::standInSeparator); });
+    Application.SetSeparatorReader(window_test::readStandInSeparator);
     Application.ReadRegionalSettings();
     window_test::theApplication = &Application;
     Application.Initialize();

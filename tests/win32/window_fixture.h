@@ -79,4 +79,14 @@ ErrorBoxSeen answerErrorBox(
 // of regional settings, or the shell's "TaskbarCreated".
 void changeRegionalSeparator(const std::string& separator, UINT message = WM_SETTINGCHANGE);
 
+// For as long as it lives, the window reads the user's regional settings with the calculator's
+// own reader, from this Wine prefix's or Windows' settings, rather than the tests' stand-in.
+class RealRegionalSettings {
+public:
+    RealRegionalSettings();
+    ~RealRegionalSettings();
+    RealRegionalSettings(const RealRegionalSettings&) = delete;
+    RealRegionalSettings& operator=(const RealRegionalSettings&) = delete;
+};
+
 } // namespace window_test

@@ -1,0 +1,23 @@
+// A window test made to hang: it starts calc.exe, as program_test does, says so, and waits for
+// ever. tests/win32/nothing-outlives-its-test kills it as CTest kills a test that runs out of time,
+// and then looks for anything of it left running.
+
+#include <cstdio>
+#include <string>
+#include <windows.h>
+
+int main()
+{
+    STARTUPINFOW startup {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started {};
+    std::wstring commandLine = L"\"" CALC_PROGRAM L"\"";
+    if (!CreateProcessW(CALC_PROGRAM, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+            nullptr, &startup, &started)) {
+        std::printf("calc.exe did not start: error %lu\n", GetLastError());
+        return 1;
+    }
+    std::printf("started\n");
+    std::fflush(stdout);
+    Sleep(INFINITE);
+}
