@@ -13,6 +13,8 @@ namespace {
 
 TApplication* theApplication = nullptr;
 std::string standInSeparator = ".";
+ui::ContrastMode standInMode = ui::ContrastMode::Normal;
+TApplication::ContrastReader applicationsOwnReader;
 
 // Handles every message in the queue, and those they cause, until none is left.
 void settle()
@@ -266,10 +268,20 @@ void changeRegionalSeparator(const std::string& separator, UINT message)
     SendMessageW(Form1->Handle(), message, 0, area);
 }
 
+void standInContrast(ui::ContrastMode mode)
+{
+    standInMode = mode;
+}
+
+const TApplication::ContrastReader& startingContrastReader()
+{
+    return applicationsOwnReader;
+}
+
 } // namespace window_test
 
-// The application as the calculator starts it, with a stand-in for the user's regional settings,
-// its window shown and active; then every test.
+// The application as the calculator starts it, with stand-ins for the user's regional settings
+// and for Windows' high-contrast setting, its window shown and active; then every test.
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
@@ -277,6 +289,8 @@ int main(int argc, char** argv)
     Application.SetSeparatorReader(
         [] { return calc::DecimalSeparator(window_test::standInSeparator); });
     Application.ReadRegionalSettings();
+    window_test::applicationsOwnReader
+        = Application.SetContrastReader([] { return window_test::standInMode; });
     window_test::theApplication = &Application;
     Application.Initialize();
     Application.CreateForm(Form1);

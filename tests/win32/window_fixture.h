@@ -75,4 +75,12 @@ ErrorBoxSeen answerErrorBox(
 // of regional settings, or the shell's "TaskbarCreated".
 void changeRegionalSeparator(const std::string& separator, UINT message = WM_SETTINGCHANGE);
 
+// Makes `mode` the mode of contrast the window learns whenever it next asks, as the tests stand in
+// for Windows' high-contrast setting, which Wine does not keep. Normal at start.
+void standInContrast(ui::ContrastMode mode);
+
+// The reader of the mode of contrast that the application started with, before the tests stood in
+// for it.
+const TApplication::ContrastReader& startingContrastReader();
+
 } // namespace window_test
