@@ -1,7 +1,10 @@
 #include "TApplication.h"
 
+#include "TForm.h"
 #include "app/application_title.h"
 #include "app/regional_settings.h"
+#include "control_appearance.h"
+#include "desktop_contrast.h"
 #include "error_box.h"
 #include "error_box_accessible.h"
 #include "hint_timing.h"
@@ -12,7 +15,10 @@
 #include <QFont>
 #include <QIcon>
 #include <QPointer>
+#include <QToolTip>
 #include <QWidget>
+#include <utility>
+#include <variant>
 
 TApplication::TApplication(int& argc, char** argv)
     : NoDisplayReport(argc > 0 ? argv[0] : nullptr)
@@ -37,6 +43,9 @@ TApplication::TApplication(int& argc, char** argv)
     // not left to the system's font configuration, so that the window looks the same everywhere.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
         { QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") });
+    desktopContrast_ = std::make_unique<layer::DesktopContrast>(
+        [this](ui::ContrastMode mode) { followContrast(mode); });
+    followContrast(desktopContrast_->Mode());
 }
 
 TApplication::~TApplication() = default;
@@ -79,5 +88,37 @@ bool TApplication::event(QEvent* event)
     // The toolkit's system locale keeps what it read at start-up, so the settings are read anew.
     if (event->type() == QEvent::LocaleChange)
         calc::setCurrentDecimalSeparator(app::regionalDecimalSeparator());
-    return QApplication::event(event);
+    const bool handled = QApplication::event(event);
+    // The windows inherit the new palette by themselves; the hints keep a copy of it.
+    if (event->type() == QEvent::ApplicationPaletteChange && contrast_ == ui::ContrastMode::High)
+        paintHints();
+    return handled;
+}
+
+void TApplication::followContrast(ui::ContrastMode mode)
+{
+    const ui::ContrastMode before = std::exchange(contrast_, mode);
+    if (mode != before && before == ui::ContrastMode::Normal)
+        toolkitHints_ = QToolTip::palette();
+    if (mode == ui::ContrastMode::High)
+        paintHints();
+    else if (before == ui::ContrastMode::High)
+        QToolTip::setPalette(toolkitHints_);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* form = dynamic_cast<TForm*>(window))
+            form->SetContrast(mode);
+}
+
+void TApplication::paintHints()
+{
+    const ui::Colours colours = ui::hintColours(contrast_);
+    QPalette hints = QToolTip::palette();
+    for (const auto& [role, color] : { std::pair { QPalette::ToolTipBase, colours.background },
+             std::pair { QPalette::ToolTipText, colours.text } }) {
+        const QColor drawn = std::holds_alternative<ui::Rgb>(color)
+            ? layer::colorOf(std::get<ui::Rgb>(color))
+            : QApplication::palette().color(layer::paletteRole(std::get<ui::SystemColor>(color)));
+        hints.setColor(role, drawn);
+    }
+    QToolTip::setPalette(hints);
 }

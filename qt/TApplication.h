@@ -2,17 +2,24 @@
 
 #include "handler_boundary.h"
 #include "no_display_report.h"
+#include "ui/contrast.h"
 #include "ui/handler_boundary.h"
 
 #include <QApplication>
+#include <QPalette>
 #include <QString>
 #include <exception>
 #include <memory>
 
+namespace layer {
+class DesktopContrast;
+}
+
 // The application object: the frame around the one calculator window. It takes its title from the
 // executable's file name, carries the icon and the hint timing, keeps the decimal separator in
-// step with the user's regional settings, shows every failure of a handler in an error box, and
-// owns the main window. Exactly one exists, made by main() before any window.
+// step with the user's regional settings and the windows in step with the desktop's choice of
+// high contrast, shows every failure of a handler in an error box, and owns the main window.
+// Exactly one exists, made by main() before any window.
 class TApplication final : private layer::NoDisplayReport, public QApplication {
 public:
     // Starts the toolkit on the user's display. Where there is no display, says so in one line on
@@ -43,12 +50,24 @@ public:
     // as it was. Every failure of a control's handler comes here.
     void HandleException(const std::exception_ptr& failure);
 
+    // The mode of contrast the desktop asks for (layer::DesktopContrast), read at start-up and
+    // followed while the program runs: on every change each window is painted anew
+    // (TForm::SetContrast), and in High the hints take the application palette's hint colours.
+    ui::ContrastMode Contrast() const noexcept { return contrast_; }
+
 protected:
-    // Reads the decimal separator again when the toolkit reports a change of regional settings.
+    // Reads the decimal separator again when the toolkit reports a change of regional settings;
+    // gives the hints the application palette's colours again when it changes in high contrast.
     bool event(QEvent* event) override;
 
 private:
+    void followContrast(ui::ContrastMode mode);
+    void paintHints();
+
     QString title_;
     ui::FailureDisplayScope failureDisplay_;
     std::unique_ptr<QWidget> mainForm_;
+    QPalette toolkitHints_; // the hints' colours before high contrast, given back when it ends
+    ui::ContrastMode contrast_ = ui::ContrastMode::Normal;
+    std::unique_ptr<layer::DesktopContrast> desktopContrast_;
 };

@@ -1,5 +1,6 @@
 #include "TForm.h"
 
+#include "TApplication.h"
 #include "TButton.h"
 #include "TEdit.h"
 #include "TLabel.h"
@@ -36,16 +37,31 @@ QPoint scaledFromScreenPixels(QPoint pixel, const QScreen* fallback)
 
 TForm::TForm(const ui::FormLayout& layout)
     : QWidget(nullptr)
+    , layout_(layout)
     , outer_(layer::rectOf(layout.outerRect))
 {
     setObjectName(layer::fromUtf8(layout.name));
     setWindowTitle(layer::fromUtf8(layout.caption));
-    layer::setOwnColor(*this, QPalette::Window, layer::colorOf(layout.color));
     setAutoFillBackground(true);
     layer::setFont(*this, layout.fontFamily, layout.fontPixelSize);
     move(scaledFromScreenPixels(outer_.topLeft(), screen()));
     resize(outer_.size());
     createControls(layout);
+    // A window made while high contrast is on starts in it.
+    const auto* application = dynamic_cast<const TApplication*>(QCoreApplication::instance());
+    SetContrast(application ? application->Contrast() : ui::ContrastMode::Normal);
+}
+
+void TForm::SetContrast(ui::ContrastMode mode)
+{
+    contrast_ = mode;
+    layer::paint(
+        *this, ui::windowColours(layout_, mode), layer::paintedRoles(ui::ControlKind::Label));
+    for (const ui::ControlLayout& entry : layout_.controls)
+        if (auto* control
+            = findChild<QWidget*>(layer::fromUtf8(entry.name), Qt::FindDirectChildrenOnly))
+            layer::paint(
+                *control, ui::controlColours(entry, mode), layer::paintedRoles(entry.kind));
 }
 
 void TForm::createControls(const ui::FormLayout& layout)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/contrast.h"
 #include "ui/layout.h"
 
 #include <QRect>
@@ -14,13 +15,22 @@
 // resizing moves and stretches nothing. It is placed by its outer geometry, the frame that the
 // window manager adds included: its position in the screen's own pixels at any density, its size
 // scaled with the screen's density like its fonts and controls. The frame is only known once the
-// window is first shown, so the size within it is set again then.
+// window is first shown, so the size within it is set again then. It is painted in the colours
+// ui::windowColours and ui::controlColours give for the mode of contrast the application follows.
 class TForm : public QWidget {
 public:
-    // Builds the window from `layout`, hidden: its place, caption, colour and font, then its
+    // Builds the window from `layout`, hidden: its place, caption, colours and font, then its
     // controls in their order, their tab order and the fields each label names. `layout` must
     // outlive the window.
     explicit TForm(const ui::FormLayout& layout);
+
+    // Paints the window and its controls in the colours of `mode` from now on: the layout's own
+    // in Normal, the application palette's in High. Texts, fonts, places and sizes stay as they
+    // are.
+    void SetContrast(ui::ContrastMode mode);
+
+    // The mode the window is painted for.
+    ui::ContrastMode Contrast() const noexcept { return contrast_; }
 
     // The control of class Control that the window built from `entry`. Throws std::logic_error
     // when it built none.
@@ -41,6 +51,8 @@ private:
     void createControls(const ui::FormLayout& layout);
     void fitOuterGeometry();
 
+    const ui::FormLayout& layout_;
     QRect outer_;
     bool fitted_ { false };
+    ui::ContrastMode contrast_ { ui::ContrastMode::Normal };
 };

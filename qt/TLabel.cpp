@@ -12,10 +12,6 @@ TLabel::TLabel(TForm& owner, const ui::ControlLayout& entry)
 {
     setAutoFillBackground(true);
     layer::placeControl(*this, entry);
-    if (entry.color)
-        layer::setOwnColor(*this, QPalette::Window, layer::colorOf(*entry.color));
-    if (entry.fontColor)
-        layer::setOwnColor(*this, QPalette::WindowText, layer::colorOf(*entry.fontColor));
     setText(layer::fromUtf8(entry.text));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QGuiApplication>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -24,11 +25,66 @@ QColor colorOf(ui::Rgb color)
     return QColor(color.red, color.green, color.blue);
 }
 
-void setOwnColor(QWidget& control, QPalette::ColorRole role, const QColor& color)
+PaintedRoles paintedRoles(ui::ControlKind kind)
 {
-    QPalette colours = control.palette();
-    colours.setColor(role, color);
-    control.setPalette(colours);
+    switch (kind) {
+    case ui::ControlKind::Label:
+        return { QPalette::Window, QPalette::WindowText };
+    case ui::ControlKind::Edit:
+        return { QPalette::Base, QPalette::Text };
+    case ui::ControlKind::Button:
+        break;
+    }
+    return { QPalette::Button, QPalette::ButtonText };
+}
+
+QPalette::ColorRole paletteRole(ui::SystemColor color)
+{
+    switch (color) {
+    case ui::SystemColor::Window:
+        return QPalette::Window;
+    case ui::SystemColor::WindowText:
+        return QPalette::WindowText;
+    case ui::SystemColor::Field:
+        return QPalette::Base;
+    case ui::SystemColor::FieldText:
+        return QPalette::Text;
+    case ui::SystemColor::ButtonFace:
+        return QPalette::Button;
+    case ui::SystemColor::ButtonText:
+        return QPalette::ButtonText;
+    case ui::SystemColor::Hint:
+        return QPalette::ToolTipBase;
+    case ui::SystemColor::HintText:
+        break;
+    }
+    return QPalette::ToolTipText;
+}
+
+namespace {
+
+void paintRole(QPalette& own, QPalette::ColorRole role, const ui::PaintColor& color)
+{
+    if (const auto* layoutColor = std::get_if<ui::Rgb>(&color)) {
+        own.setColor(role, colorOf(*layoutColor));
+        return;
+    }
+    // Drawn in the role that holds the system's colour, it is inherited as it stands; drawn in
+    // another, it is the application palette's colour of that one.
+    const QPalette::ColorRole system = paletteRole(std::get<ui::SystemColor>(color));
+    if (system != role)
+        own.setColor(role, QGuiApplication::palette().color(system));
+}
+
+} // namespace
+
+void paint(QWidget& control, const ui::Colours& colours, PaintedRoles roles)
+{
+    // An empty palette has no role of its own: every colour not set here is inherited.
+    QPalette own;
+    paintRole(own, roles.background, colours.background);
+    paintRole(own, roles.text, colours.text);
+    control.setPalette(own);
 }
 
 void setFont(QWidget& control, std::string_view family, int pixels)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/contrast.h"
 #include "ui/layout.h"
 
 #include <QPalette>
@@ -21,8 +22,22 @@ QRect rectOf(ui::Rect rect);
 // The toolkit's colour for a colour of the layout.
 QColor colorOf(ui::Rgb color);
 
-// Gives `control` its own `color` for `role`; the other colours stay as inherited.
-void setOwnColor(QWidget& control, QPalette::ColorRole role, const QColor& color);
+// The roles of the toolkit's palette in which a control of `kind` draws its background and its
+// text; a window draws in those of a label.
+struct PaintedRoles {
+    QPalette::ColorRole background;
+    QPalette::ColorRole text;
+};
+PaintedRoles paintedRoles(ui::ControlKind kind);
+
+// The role of the application palette that holds the system's colour `color`.
+QPalette::ColorRole paletteRole(ui::SystemColor color);
+
+// Paints `control` in `colours`, drawn in the palette roles `roles`: a colour of the layout
+// becomes the control's own; one of the system's is the application palette's, which the control
+// inherits (through its window, which then has none of its own in that role). Every other
+// colour stays as inherited.
+void paint(QWidget& control, const ui::Colours& colours, PaintedRoles roles);
 
 // Gives `control` the font `family` at `pixels` pixels high at 96 pixels per inch; on a denser
 // screen the toolkit scales it with everything else.

@@ -3,6 +3,7 @@
 #include "app/application_title.h"
 #include "app/regional_settings.h"
 #include "error_box.h"
+#include "system_colours.h"
 #include "ui/failure_text.h"
 #include "wide_text.h"
 
@@ -30,6 +31,7 @@ std::wstring executablePath()
 TApplication::TApplication()
     : title_(win32::wideText(app::applicationTitle(win32::utf8Text(executablePath()), "\\/")))
     , separatorReader_(app::regionalDecimalSeparator)
+    , contrastReader_(win32::systemContrast)
     , taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated"))
     , failureDisplay_([this](const std::exception_ptr& failure) { HandleException(failure); })
 {

@@ -2,19 +2,21 @@
 
 #include "TForm.h"
 #include "calc/decimal_separator.h"
+#include "ui/contrast.h"
 #include "ui/handler_boundary.h"
 
 #include <exception>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <windows.h>
 
 // The application object: the frame around the one calculator window. It takes its title from the
 // executable's file name, carries the icon and the hint timing, keeps the decimal separator in
-// step with the user's regional settings, runs the message loop, shows every failure of a handler
-// in the modal error box, and owns the main window. Exactly one exists, made by main() before any
-// window.
+// step with the user's regional settings, tells the windows which mode of contrast Windows is in,
+// runs the message loop, shows every failure of a handler in the modal error box, and owns the
+// main window. Exactly one exists, made by main() before any window.
 class TApplication final {
 public:
     // Reads the title and the decimal separator, and registers the window class of the forms.
@@ -66,6 +68,25 @@ public:
     // Reads the decimal separator again, as on a change of the system's regional settings.
     void ReadRegionalSettings();
 
+    // Where the mode of contrast comes from: Windows' own setting (win32::systemContrast) unless
+    // replaced.
+    using ContrastReader = std::function<ui::ContrastMode()>;
+
+    // Replaces the reader of the mode of contrast from the next reading on; gives back the one
+    // it replaces.
+    ContrastReader SetContrastReader(ContrastReader reader)
+    {
+        return std::exchange(contrastReader_, std::move(reader));
+    }
+
+    // The mode of contrast Windows is in now, as the reader says. A window asks when it is made
+    // and whenever Windows says that its colours or its settings changed (WM_SYSCOLORCHANGE,
+    // WM_SETTINGCHANGE); Normal where there is no reader.
+    ui::ContrastMode ReadContrast() const
+    {
+        return contrastReader_ ? contrastReader_() : ui::ContrastMode::Normal;
+    }
+
     // The message the shell broadcasts when its taskbar was made anew, after which regional
     // settings are read again.
     UINT TaskbarCreatedMessage() const noexcept { return taskbarCreated_; }
@@ -79,6 +100,7 @@ private:
     static inline TApplication* instance_ = nullptr;
     std::wstring title_;
     SeparatorReader separatorReader_;
+    ContrastReader contrastReader_;
     UINT taskbarCreated_ = 0;
     bool ended_ = false;
     ui::FailureDisplayScope failureDisplay_;

@@ -62,9 +62,19 @@ void TControl::place()
         form_.Scaled(bounds_.width), form_.Scaled(bounds_.height), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-HBRUSH TControl::colours(HDC)
+HBRUSH TControl::colours(HDC dc)
 {
-    return nullptr;
+    if (!paint_)
+        return nullptr;
+    SetTextColor(dc, paint_.Text());
+    SetBkColor(dc, paint_.Background());
+    SetBkMode(dc, OPAQUE);
+    return paint_.Brush();
+}
+
+void TControl::paint(const ui::Colours& colours)
+{
+    paint_ = win32::Paint(colours);
 }
 
 void TControl::notified(WORD)

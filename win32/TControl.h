@@ -2,6 +2,8 @@
 
 #include "TObject.h"
 #include "owned_handle.h"
+#include "system_colours.h"
+#include "ui/contrast.h"
 #include "ui/layout.h"
 
 #include <string>
@@ -57,8 +59,8 @@ protected:
     // Places the child window at the form's current density; a label sizes itself here too.
     virtual void place();
 
-    // The brush that paints the control's background, having set `dc`'s colours, or nullptr
-    // for the system's colours.
+    // The brush that paints the control's background, having set `dc`'s colours to those its
+    // form gave it, or nullptr before the form gave it any.
     virtual HBRUSH colours(HDC dc);
 
     // The control tells its form of an event of `code` (BN_CLICKED, EN_CHANGE...).
@@ -73,6 +75,8 @@ private:
     friend class TForm;
     // Gives the child window the font it should have at the form's current density.
     void applyFont();
+    // Paints the control in `colours` from now on.
+    void paint(const ui::Colours& colours);
 
     TForm& form_;
     win32::OwnedWindow window_;
@@ -80,5 +84,6 @@ private:
     std::string name_;
     std::string buddy_;
     TFontRequest font_;
+    win32::Paint paint_;
     int tabOrder_ = -1;
 };

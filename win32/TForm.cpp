@@ -12,6 +12,7 @@
 #include <commctrl.h>
 #include <stdexcept>
 #include <utility>
+#include <uxtheme.h>
 
 #ifndef WM_DPICHANGED
 #define WM_DPICHANGED 0x02E0
@@ -49,6 +50,13 @@ bool hasCyrillic(HFONT font)
         && glyph != 0xFFFF;
 }
 
+// The mode of contrast the system is in now, as the application reads it.
+ui::ContrastMode contrastNow()
+{
+    const TApplication* application = TApplication::Instance();
+    return application ? application->ReadContrast() : win32::systemContrast();
+}
+
 HFONT createFont(const std::wstring& family, int height)
 {
     return CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
@@ -59,6 +67,7 @@ HFONT createFont(const std::wstring& family, int height)
 } // namespace
 
 TForm::TForm(const ui::FormLayout& layout)
+    : layout_(layout)
 {
     static const ATOM registered = [] {
         const HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -85,10 +94,10 @@ TForm::TForm(const ui::FormLayout& layout)
     pixelsPerInch_ = densityOf(Handle());
     font_ = { win32::wideText(layout.fontFamily), layout.fontPixelSize };
     setCaption(layout.caption);
-    setColor(RGB(layout.color.red, layout.color.green, layout.color.blue));
     createControls(layout);
     SetOuterBounds(layout.outerRect);
     ApplyTabOrder();
+    SetContrast(contrastNow());
 }
 
 void TForm::createControls(const ui::FormLayout& layout)
@@ -125,10 +134,36 @@ void TForm::setCaption(std::string_view utf8)
     SetWindowTextW(Handle(), win32::wideText(utf8).c_str());
 }
 
-void TForm::setColor(COLORREF color)
+void TForm::SetContrast(ui::ContrastMode mode)
 {
-    brush_.reset(CreateSolidBrush(color));
-    InvalidateRect(Handle(), nullptr, TRUE);
+    // Windows' high-contrast themes draw the controls in the system's colours; Wine keeps its own
+    // visual style, whose buttons stay white. So the controls drop their style while in the mode,
+    // asking for one of no name (Wine takes no empty name), and take the system's back after.
+    if (mode != contrast_) {
+        const wchar_t* style = mode == ui::ContrastMode::High ? L" " : nullptr;
+        for (const TControl* control : controls_)
+            SetWindowTheme(control->Handle(), style, style);
+    }
+    contrast_ = mode;
+    paint_ = win32::Paint(ui::windowColours(layout_, mode));
+    for (const ui::ControlLayout& entry : layout_.controls)
+        if (TControl* control = ControlNamed(entry.name))
+            control->paint(ui::controlColours(entry, mode));
+    paintHints();
+    // A window not yet shown is drawn whole when it is.
+    if (IsWindowVisible(Handle()))
+        RedrawWindow(
+            Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+void TForm::paintHints()
+{
+    if (!hints_)
+        return;
+    // The hint control takes the system's colours once, when it is made.
+    const ui::Colours colours = ui::hintColours(contrast_);
+    SendMessageW(hints_.get(), TTM_SETTIPBKCOLOR, win32::colorOf(colours.background), 0);
+    SendMessageW(hints_.get(), TTM_SETTIPTEXTCOLOR, win32::colorOf(colours.text), 0);
 }
 
 int TForm::Scaled(int pixels) const noexcept
@@ -184,6 +219,7 @@ void TForm::SetHint(const TControl& control, const std::wstring& text)
         if (!hints_)
             throw std::runtime_error("Cannot create the hints of the calculator window");
         win32::setHintTiming(hints_.get());
+        paintHints();
     }
     TOOLINFOW tool {};
     tool.cbSize = sizeof tool;
@@ -200,10 +236,10 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     TApplication* application = TApplication::Instance();
     switch (message) {
     case WM_ERASEBKGND:
-        if (brush_) {
+        if (paint_) {
             RECT area;
             GetClientRect(Handle(), &area);
-            FillRect(reinterpret_cast<HDC>(wParam), &area, brush_.get());
+            FillRect(reinterpret_cast<HDC>(wParam), &area, paint_.Brush());
             return 1;
         }
         break;
@@ -250,6 +286,18 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETTINGCHANGE:
         if (application)
             application->ReadRegionalSettings();
+        // High contrast turned on or off (SPI_SETHIGHCONTRAST), or any other setting.
+        if (const ui::ContrastMode mode = contrastNow(); mode != contrast_)
+            SetContrast(mode);
+        break;
+    case WM_SYSCOLORCHANGE:
+        // The controls are told too, as Windows tells only the top-level windows; then all are
+        // painted anew in the system's new colours, in the mode the system is now in.
+        for (const TControl* control : controls_)
+            SendMessageW(control->Handle(), WM_SYSCOLORCHANGE, 0, 0);
+        if (hints_)
+            SendMessageW(hints_.get(), WM_SYSCOLORCHANGE, 0, 0);
+        SetContrast(contrastNow());
         break;
     case WM_DPICHANGED:
         changeDensity(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));

@@ -3,6 +3,8 @@
 #include "TControl.h"
 #include "TObject.h"
 #include "owned_handle.h"
+#include "system_colours.h"
+#include "ui/contrast.h"
 #include "ui/layout.h"
 
 #include <memory>
@@ -14,15 +16,17 @@
 
 // A top-level window whose controls stand where its stored layout puts them, at 96 pixels per
 // inch and scaled with the screen's density, anchored to the top-left corner so that resizing
-// moves and stretches nothing. It paints its client area in its own colour, gives its labels
-// their colours, its buttons their cursors and hints, keeps Tab in the layout's order, gives the
-// focus back to the control that had it whenever it is activated again, and tells the application
-// of a change of regional settings. Closing it ends the application's message loop.
+// moves and stretches nothing. It paints itself and its controls in the colours ui::windowColours,
+// ui::controlColours and ui::hintColours give for the mode of contrast Windows is in, and asks
+// for that mode again whenever Windows says its colours or its settings changed. It gives its
+// buttons their cursors and hints, keeps Tab in the layout's order, gives the focus back to the
+// control that had it whenever it is activated again, and tells the application of a change of
+// regional settings. Closing it ends the application's message loop.
 class TForm : public TObject {
 public:
-    // Builds the window from `layout`, hidden: its place, caption, colour and font, then its
+    // Builds the window from `layout`, hidden: its place, caption, colours and font, then its
     // controls in their order, in their tab order, each label before the field it names, so that
-    // a screen reader names the field by it.
+    // a screen reader names the field by it. `layout` must outlive the window.
     explicit TForm(const ui::FormLayout& layout);
     ~TForm() override;
     TForm(const TForm&) = delete;
@@ -65,6 +69,14 @@ public:
     // The window that shows the hints, or nullptr while no control has one.
     HWND HintWindow() const noexcept { return hints_.get(); }
 
+    // Paints the window, its controls and its hints in the colours of `mode` from now on, with
+    // the system's colours as they now stand: the layout's own in Normal, the system's alone in
+    // High. Texts, fonts, places and sizes stay as they are.
+    void SetContrast(ui::ContrastMode mode);
+
+    // The mode the window is painted for.
+    ui::ContrastMode Contrast() const noexcept { return contrast_; }
+
 protected:
     // Handles one message of the window; what it does not handle goes to DefWindowProcW.
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -82,15 +94,16 @@ private:
     void removeControl(TControl& control) noexcept;
     TControl* controlOf(HWND window) const noexcept;
     void setCaption(std::string_view utf8);
-    void setColor(COLORREF color);
+    void paintHints();
     void createControls(const ui::FormLayout& layout);
     void placeAll();
     void changeDensity(UINT pixelsPerInch, const RECT* suggested);
     void restoreFocus();
 
     // Destroyed in the reverse order: the hints, the controls, then the fonts they used.
+    const ui::FormLayout& layout_;
     win32::OwnedWindow window_;
-    win32::OwnedBrush brush_;
+    win32::Paint paint_;
     std::vector<CachedFont> fonts_;
     std::vector<TControl*> controls_;
     std::vector<std::unique_ptr<TControl>> owned_;
@@ -100,4 +113,5 @@ private:
     UINT pixelsPerInch_ = 96;
     UINT nextControlId_ = 100;
     HWND lastFocus_ = nullptr;
+    ui::ContrastMode contrast_ = ui::ContrastMode::Normal;
 };

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-// A caption that paints its whole rectangle in its own colour behind the text, in its own font
-// and text colour, and sizes itself to its caption.
+// A caption that paints its whole rectangle in its background colour behind the text, in its own
+// font and in the text colour its form gives it, and sizes itself to its caption.
 class TLabel : public TControl {
 public:
-    // A label of `form`, which owns it, placed, captioned and coloured as `entry` says.
+    // A label of `form`, which owns it, placed and captioned as `entry` says.
     TLabel(TForm& form, const ui::ControlLayout& entry);
 
     // The caption, in UTF-8.
@@ -17,10 +17,4 @@ public:
 
 protected:
     void place() override;
-    HBRUSH colours(HDC dc) override;
-
-private:
-    win32::OwnedBrush brush_;
-    COLORREF color_;
-    COLORREF fontColor_;
 };

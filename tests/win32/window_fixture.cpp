@@ -14,6 +14,8 @@ namespace {
 
 TApplication* theApplication = nullptr;
 std::string standInSeparator = ".";
+ui::ContrastMode standInMode = ui::ContrastMode::Normal;
+TApplication::ContrastReader applicationsOwnReader;
 
 calc::DecimalSeparator readStandInSeparator()
 {
@@ -293,16 +295,28 @@ RealRegionalSettings::~RealRegionalSettings()
     application().ReadRegionalSettings();
 }
 
+void standInContrast(ui::ContrastMode mode)
+{
+    standInMode = mode;
+}
+
+const TApplication::ContrastReader& startingContrastReader()
+{
+    return applicationsOwnReader;
+}
+
 } // namespace window_test
 
-// The application as the calculator starts it, with a stand-in for the user's regional settings,
-// its window shown and active; then every test.
+// The application as the calculator starts it, with stand-ins for the user's regional settings
+// and for Windows' high-contrast setting, its window shown and active; then every test.
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
     TApplication Application(argc, argv);
     Application.SetSeparatorReader(window_test::readStandInSeparator);
     Application.ReadRegionalSettings();
+    window_test::applicationsOwnReader
+        = Application.SetContrastReader([] { return window_test::standInMode; });
     window_test::theApplication = &Application;
     Application.Initialize();
     Application.CreateForm(Form1);
