@@ -122,9 +122,11 @@ public:
     ~PortalOnTheBus()
     {
         QDBusConnection::disconnectFromBus(StandInPortal::Connection);
-        portal_->deleteLater();
+        // Deleted here once its thread has ended: the test may outlive the application, and with
+        // it the event loop that a later deletion would need.
         thread_.quit();
         thread_.wait();
+        delete portal_;
     }
     PortalOnTheBus(const PortalOnTheBus&) = delete;
     PortalOnTheBus& operator=(const PortalOnTheBus&) = delete;
