@@ -26,14 +26,6 @@ counts = {"events": 0, "gone": 0}
 faults = []
 
 
-def parts(accessible):
-    """The accessible and all its descendants, depth first."""
-    yield accessible
-    for child in accessible:
-        if child is not None:
-            yield from parts(child)
-
-
 def ask_text(source):
     """Reads the text of `source` as a screen reader does; records offsets out of range."""
     try:
@@ -59,11 +51,11 @@ def ask_text(source):
 
 def message_of(box):
     """The message of an alert as a screen reader reads it: the text of its label."""
-    for part in parts(box):
-        if part.getRole() == pyatspi.ROLE_LABEL:
-            whole = ask_text(part)
-            return part.name if whole is None else whole
-    return ""
+    label = pyatspi.findDescendant(box, lambda part: part.getRole() == pyatspi.ROLE_LABEL)
+    if label is None:
+        return ""
+    whole = ask_text(label)
+    return label.name if whole is None else whole
 
 
 def on_event(event):
