@@ -33,7 +33,7 @@ public:
             pointer_->Release();
     }
     Interface** out() noexcept { return &pointer_; }
-    Interface* operator->() const noexcept { return pointer_; }
+    Interface& operator*() const noexcept { return *pointer_; }
     explicit operator bool() const noexcept { return pointer_ != nullptr; }
 
 private:
@@ -94,7 +94,7 @@ std::wstring messageOf(HWND box)
     VariantInit(&self);
     self.vt = VT_I4;
     self.lVal = CHILDID_SELF;
-    return askAbout(*text.operator->(), self);
+    return askAbout(*text, self);
 }
 
 void CALLBACK ask(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD)
@@ -106,7 +106,7 @@ void CALLBACK ask(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG chi
     if (FAILED(AccessibleObjectFromEvent(window, object, child, accessible.out(), &item))
         || !accessible)
         return;
-    const std::wstring said = askAbout(*accessible.operator->(), item);
+    const std::wstring said = askAbout(*accessible, item);
     VariantClear(&item);
     if (event == EventObjectLiveRegionChanged)
         heard.answers.push_back(said);
