@@ -40,12 +40,4 @@ EInvalidOp::EInvalidOp()
 {
 }
 
-std::string errorBoxText(std::string_view message)
-{
-    std::string text(message);
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
-        text += '.';
-    return text;
-}
-
 } // namespace calc

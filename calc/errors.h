@@ -54,8 +54,4 @@ public:
     const char* className() const noexcept override { return "EInvalidOp"; }
 };
 
-// The text an error box shows for a failure's message: a "." is appended when the message is not
-// empty and its last byte sorts after "."; any other message is shown as it stands.
-std::string errorBoxText(std::string_view message);
-
 } // namespace calc

@@ -1,14 +1,14 @@
 #include "TApplication.h"
 
 #include "TForm.h"
-#include "app/application_title.h"
-#include "app/regional_settings.h"
+#include "common/application_title.h"
+#include "common/failure_text.h"
+#include "common/regional_settings.h"
 #include "control_appearance.h"
 #include "desktop_contrast.h"
 #include "error_box.h"
 #include "error_box_accessible.h"
 #include "hint_timing.h"
-#include "ui/failure_text.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -25,11 +25,11 @@ TApplication::TApplication(int& argc, char** argv)
     , QApplication(argc, argv)
     // The toolkit gives the path with "/" between folders on every system.
     , title_(QString::fromStdString(
-          app::applicationTitle(QApplication::applicationFilePath().toStdString(), "/")))
+          common::applicationTitle(QApplication::applicationFilePath().toStdString(), "/")))
     , failureDisplay_([this](const std::exception_ptr& failure) { HandleException(failure); })
 {
     release();
-    calc::setCurrentDecimalSeparator(app::regionalDecimalSeparator());
+    calc::setCurrentDecimalSeparator(common::regionalDecimalSeparator());
     setWindowIcon(QIcon(QStringLiteral(":/calc/icons/calc.png")));
     // The desktop entry is named by the calculator's id, not by the program; with it the desktop
     // shows the window under the entry's name and icon.
@@ -44,7 +44,7 @@ TApplication::TApplication(int& argc, char** argv)
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
         { QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") });
     desktopContrast_ = std::make_unique<layer::DesktopContrast>(
-        [this](ui::ContrastMode mode) { followContrast(mode); });
+        [this](common::ContrastMode mode) { followContrast(mode); });
     followContrast(desktopContrast_->Mode());
 }
 
@@ -73,7 +73,7 @@ void TApplication::HandleException(const std::exception_ptr& failure)
     const QPointer<QWidget> focused = QApplication::focusWidget();
     QWidget* owner = activeWindow ? activeWindow.data() : mainForm_.get();
 
-    layer::ErrorBox box(title_, QString::fromStdString(ui::failureText(failure)), owner);
+    layer::ErrorBox box(title_, QString::fromStdString(common::failureText(failure)), owner);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 
@@ -87,22 +87,23 @@ bool TApplication::event(QEvent* event)
 {
     // The toolkit's system locale keeps what it read at start-up, so the settings are read anew.
     if (event->type() == QEvent::LocaleChange)
-        calc::setCurrentDecimalSeparator(app::regionalDecimalSeparator());
+        calc::setCurrentDecimalSeparator(common::regionalDecimalSeparator());
     const bool handled = QApplication::event(event);
     // The windows inherit the new palette by themselves; the hints keep a copy of it.
-    if (event->type() == QEvent::ApplicationPaletteChange && contrast_ == ui::ContrastMode::High)
+    if (event->type() == QEvent::ApplicationPaletteChange
+        && contrast_ == common::ContrastMode::High)
         paintHints();
     return handled;
 }
 
-void TApplication::followContrast(ui::ContrastMode mode)
+void TApplication::followContrast(common::ContrastMode mode)
 {
-    const ui::ContrastMode before = std::exchange(contrast_, mode);
-    if (mode != before && before == ui::ContrastMode::Normal)
+    const common::ContrastMode before = std::exchange(contrast_, mode);
+    if (mode != before && before == common::ContrastMode::Normal)
         toolkitHints_ = QToolTip::palette();
-    if (mode == ui::ContrastMode::High)
+    if (mode == common::ContrastMode::High)
         paintHints();
-    else if (before == ui::ContrastMode::High)
+    else if (before == common::ContrastMode::High)
         QToolTip::setPalette(toolkitHints_);
     for (QWidget* window : QApplication::topLevelWidgets())
         if (auto* form = dynamic_cast<TForm*>(window))
@@ -111,13 +112,14 @@ void TApplication::followContrast(ui::ContrastMode mode)
 
 void TApplication::paintHints()
 {
-    const ui::Colours colours = ui::hintColours(contrast_);
+    const common::Colours colours = common::hintColours(contrast_);
     QPalette hints = QToolTip::palette();
     for (const auto& [role, color] : { std::pair { QPalette::ToolTipBase, colours.background },
              std::pair { QPalette::ToolTipText, colours.text } }) {
-        const QColor drawn = std::holds_alternative<ui::Rgb>(color)
-            ? layer::colorOf(std::get<ui::Rgb>(color))
-            : QApplication::palette().color(layer::paletteRole(std::get<ui::SystemColor>(color)));
+        const QColor drawn = std::holds_alternative<common::Rgb>(color)
+            ? layer::colorOf(std::get<common::Rgb>(color))
+            : QApplication::palette().color(
+                layer::paletteRole(std::get<common::SystemColor>(color)));
         hints.setColor(role, drawn);
     }
     QToolTip::setPalette(hints);

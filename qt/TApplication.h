@@ -1,9 +1,9 @@
 #pragma once
 
-#include "handler_boundary.h"
+#include "TObject.h"
+#include "common/contrast.h"
+#include "common/handler_boundary.h"
 #include "no_display_report.h"
-#include "ui/contrast.h"
-#include "ui/handler_boundary.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -46,14 +46,14 @@ public:
     // The first half of Run: shows the main window.
     void ShowMainForm();
 
-    // Shows `failure`'s text (ui::failureText) in the modal error box and gives the window back
+    // Shows `failure`'s text (common::failureText) in the modal error box and gives the window back
     // as it was. Every failure of a control's handler comes here.
     void HandleException(const std::exception_ptr& failure);
 
     // The mode of contrast the desktop asks for (layer::DesktopContrast), read at start-up and
     // followed while the program runs: on every change each window is painted anew
     // (TForm::SetContrast), and in High the hints take the application palette's hint colours.
-    ui::ContrastMode Contrast() const noexcept { return contrast_; }
+    common::ContrastMode Contrast() const noexcept { return contrast_; }
 
 protected:
     // Reads the decimal separator again when the toolkit reports a change of regional settings;
@@ -61,13 +61,13 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void followContrast(ui::ContrastMode mode);
+    void followContrast(common::ContrastMode mode);
     void paintHints();
 
     QString title_;
-    ui::FailureDisplayScope failureDisplay_;
+    common::FailureDisplayScope failureDisplay_;
     std::unique_ptr<QWidget> mainForm_;
     QPalette toolkitHints_; // the hints' colours before high contrast, given back when it ends
-    ui::ContrastMode contrast_ = ui::ContrastMode::Normal;
+    common::ContrastMode contrast_ = common::ContrastMode::Normal;
     std::unique_ptr<layer::DesktopContrast> desktopContrast_;
 };

@@ -1,13 +1,14 @@
 #include "TButton.h"
 
 #include "TForm.h"
+#include "common/handler_boundary.h"
+#include "common/hint_timing.h"
 #include "control_appearance.h"
 #include "cursors.h"
-#include "ui/hint_timing.h"
 
 #include <QCursor>
 
-TButton::TButton(TForm& owner, const ui::ControlLayout& entry)
+TButton::TButton(TForm& owner, const common::ControlLayout& entry)
     : QPushButton(&owner)
 {
     setAutoDefault(false);
@@ -16,9 +17,9 @@ TButton::TButton(TForm& owner, const ui::ControlLayout& entry)
     setText(layer::fromUtf8(entry.text));
     if (!entry.hint.empty()) {
         setToolTip(layer::fromUtf8(entry.hint));
-        setToolTipDuration(ui::HintHidePause);
+        setToolTipDuration(common::HintHidePause);
         setAccessibleName(layer::fromUtf8(entry.hint));
     }
     setCursor(layer::cursorFor(entry.cursor));
-    connect(this, &QAbstractButton::clicked, this, [this] { layer::callHandler(OnClick, this); });
+    connect(this, &QAbstractButton::clicked, this, [this] { common::callHandler(OnClick, this); });
 }

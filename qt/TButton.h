@@ -1,7 +1,7 @@
 #pragma once
 
-#include "handler_boundary.h"
-#include "ui/layout.h"
+#include "TObject.h"
+#include "common/layout.h"
 
 #include <QPushButton>
 
@@ -15,7 +15,7 @@ class TButton : public QPushButton {
 public:
     // A button of `owner`, which owns it, placed and captioned, with the hint and the cursor that
     // `entry` says.
-    TButton(TForm& owner, const ui::ControlLayout& entry);
+    TButton(TForm& owner, const common::ControlLayout& entry);
 
     // Called with this button as sender on every click; may throw.
     TNotifyEvent OnClick;

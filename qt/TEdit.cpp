@@ -2,6 +2,7 @@
 
 #include "TForm.h"
 #include "announcement.h"
+#include "common/pasted_text.h"
 #include "control_appearance.h"
 
 #include <QAccessible>
@@ -13,22 +14,21 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <algorithm>
 #include <limits>
+#include <string_view>
 
 namespace {
 
-// What a single-line field keeps of a pasted `text`: all of it up to its first line break.
+// What a single-line field keeps of a pasted `text`.
 QString firstLine(const QString& text)
 {
-    const auto lineBreak
-        = std::find_if(text.begin(), text.end(), [](QChar c) { return c == u'\n' || c == u'\r'; });
-    return text.left(lineBreak - text.begin());
+    const std::u16string_view whole(QStringView(text).utf16(), std::size_t(text.size()));
+    return text.left(qsizetype(common::firstLine(whole).size()));
 }
 
 } // namespace
 
-TEdit::TEdit(TForm& owner, const ui::ControlLayout& entry)
+TEdit::TEdit(TForm& owner, const common::ControlLayout& entry)
     : QLineEdit(&owner)
 {
     // A field has no length limit of its own; the toolkit's default would stop at 32767.

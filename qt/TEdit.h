@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/layout.h"
+#include "common/layout.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -17,7 +17,7 @@ class TForm;
 class TEdit : public QLineEdit {
 public:
     // A field of `owner`, which owns it, placed and filled as `entry` says.
-    TEdit(TForm& owner, const ui::ControlLayout& entry);
+    TEdit(TForm& owner, const common::ControlLayout& entry);
 
     // The whole text, UTF-8.
     std::string Text() const;

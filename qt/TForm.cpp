@@ -35,7 +35,7 @@ QPoint scaledFromScreenPixels(QPoint pixel, const QScreen* fallback)
 
 } // namespace
 
-TForm::TForm(const ui::FormLayout& layout)
+TForm::TForm(const common::FormLayout& layout)
     : QWidget(nullptr)
     , layout_(layout)
     , outer_(layer::rectOf(layout.outerRect))
@@ -49,33 +49,33 @@ TForm::TForm(const ui::FormLayout& layout)
     createControls(layout);
     // A window made while high contrast is on starts in it.
     const auto* application = dynamic_cast<const TApplication*>(QCoreApplication::instance());
-    SetContrast(application ? application->Contrast() : ui::ContrastMode::Normal);
+    SetContrast(application ? application->Contrast() : common::ContrastMode::Normal);
 }
 
-void TForm::SetContrast(ui::ContrastMode mode)
+void TForm::SetContrast(common::ContrastMode mode)
 {
     contrast_ = mode;
-    layer::paint(
-        *this, ui::windowColours(layout_, mode), layer::paintedRoles(ui::ControlKind::Label));
-    for (const ui::ControlLayout& entry : layout_.controls)
+    layer::paint(*this, common::windowColours(layout_, mode),
+        layer::paintedRoles(common::ControlKind::Label));
+    for (const common::ControlLayout& entry : layout_.controls)
         if (auto* control
             = findChild<QWidget*>(layer::fromUtf8(entry.name), Qt::FindDirectChildrenOnly))
             layer::paint(
-                *control, ui::controlColours(entry, mode), layer::paintedRoles(entry.kind));
+                *control, common::controlColours(entry, mode), layer::paintedRoles(entry.kind));
 }
 
-void TForm::createControls(const ui::FormLayout& layout)
+void TForm::createControls(const common::FormLayout& layout)
 {
     // Each control belongs to the window from its construction.
-    for (const ui::ControlLayout& entry : layout.controls) {
+    for (const common::ControlLayout& entry : layout.controls) {
         switch (entry.kind) {
-        case ui::ControlKind::Label:
+        case common::ControlKind::Label:
             new TLabel(*this, entry);
             break;
-        case ui::ControlKind::Edit:
+        case common::ControlKind::Edit:
             new TEdit(*this, entry);
             break;
-        case ui::ControlKind::Button:
+        case common::ControlKind::Button:
             new TButton(*this, entry);
             break;
         }
@@ -87,7 +87,7 @@ void TForm::createControls(const ui::FormLayout& layout)
             setTabOrder(previous, next);
         previous = next;
     }
-    for (const ui::ControlLayout& entry : layout.controls) {
+    for (const common::ControlLayout& entry : layout.controls) {
         if (!entry.buddy.empty())
             Find<TLabel>(entry)->setBuddy(
                 findChild<QWidget*>(layer::fromUtf8(entry.buddy), Qt::FindDirectChildrenOnly));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/contrast.h"
-#include "ui/layout.h"
+#include "common/contrast.h"
+#include "common/layout.h"
 
 #include <QRect>
 #include <QString>
@@ -16,25 +16,26 @@
 // window manager adds included: its position in the screen's own pixels at any density, its size
 // scaled with the screen's density like its fonts and controls. The frame is only known once the
 // window is first shown, so the size within it is set again then. It is painted in the colours
-// ui::windowColours and ui::controlColours give for the mode of contrast the application follows.
+// common::windowColours and common::controlColours give for the mode of contrast the application
+// follows.
 class TForm : public QWidget {
 public:
     // Builds the window from `layout`, hidden: its place, caption, colours and font, then its
     // controls in their order, their tab order and the fields each label names. `layout` must
     // outlive the window.
-    explicit TForm(const ui::FormLayout& layout);
+    explicit TForm(const common::FormLayout& layout);
 
     // Paints the window and its controls in the colours of `mode` from now on: the layout's own
     // in Normal, the application palette's in High. Texts, fonts, places and sizes stay as they
     // are.
-    void SetContrast(ui::ContrastMode mode);
+    void SetContrast(common::ContrastMode mode);
 
     // The mode the window is painted for.
-    ui::ContrastMode Contrast() const noexcept { return contrast_; }
+    common::ContrastMode Contrast() const noexcept { return contrast_; }
 
     // The control of class Control that the window built from `entry`. Throws std::logic_error
     // when it built none.
-    template <typename Control> Control* Find(const ui::ControlLayout& entry) const
+    template <typename Control> Control* Find(const common::ControlLayout& entry) const
     {
         const QString name = QString::fromUtf8(entry.name.data(), qsizetype(entry.name.size()));
         if (auto* control = findChild<Control*>(name, Qt::FindDirectChildrenOnly))
@@ -48,11 +49,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void createControls(const ui::FormLayout& layout);
+    void createControls(const common::FormLayout& layout);
     void fitOuterGeometry();
 
-    const ui::FormLayout& layout_;
+    const common::FormLayout& layout_;
     QRect outer_;
     bool fitted_ { false };
-    ui::ContrastMode contrast_ { ui::ContrastMode::Normal };
+    common::ContrastMode contrast_ { common::ContrastMode::Normal };
 };

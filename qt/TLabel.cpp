@@ -6,7 +6,7 @@
 #include <QEvent>
 #include <QShowEvent>
 
-TLabel::TLabel(TForm& owner, const ui::ControlLayout& entry)
+TLabel::TLabel(TForm& owner, const common::ControlLayout& entry)
     : QLabel(&owner)
     , layoutSize_(entry.rect.width, entry.rect.height)
 {

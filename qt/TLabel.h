@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/layout.h"
+#include "common/layout.h"
 
 #include <QLabel>
 #include <QSize>
@@ -14,7 +14,7 @@ class TForm;
 class TLabel : public QLabel {
 public:
     // A label of `owner`, which owns it, placed and captioned as `entry` says.
-    TLabel(TForm& owner, const ui::ControlLayout& entry);
+    TLabel(TForm& owner, const common::ControlLayout& entry);
 
 protected:
     void changeEvent(QEvent* event) override;

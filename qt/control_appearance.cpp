@@ -15,47 +15,47 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QRect rectOf(ui::Rect rect)
+QRect rectOf(common::Rect rect)
 {
     return QRect(rect.left, rect.top, rect.width, rect.height);
 }
 
-QColor colorOf(ui::Rgb color)
+QColor colorOf(common::Rgb color)
 {
     return QColor(color.red, color.green, color.blue);
 }
 
-PaintedRoles paintedRoles(ui::ControlKind kind)
+PaintedRoles paintedRoles(common::ControlKind kind)
 {
     switch (kind) {
-    case ui::ControlKind::Label:
+    case common::ControlKind::Label:
         return { QPalette::Window, QPalette::WindowText };
-    case ui::ControlKind::Edit:
+    case common::ControlKind::Edit:
         return { QPalette::Base, QPalette::Text };
-    case ui::ControlKind::Button:
+    case common::ControlKind::Button:
         break;
     }
     return { QPalette::Button, QPalette::ButtonText };
 }
 
-QPalette::ColorRole paletteRole(ui::SystemColor color)
+QPalette::ColorRole paletteRole(common::SystemColor color)
 {
     switch (color) {
-    case ui::SystemColor::Window:
+    case common::SystemColor::Window:
         return QPalette::Window;
-    case ui::SystemColor::WindowText:
+    case common::SystemColor::WindowText:
         return QPalette::WindowText;
-    case ui::SystemColor::Field:
+    case common::SystemColor::Field:
         return QPalette::Base;
-    case ui::SystemColor::FieldText:
+    case common::SystemColor::FieldText:
         return QPalette::Text;
-    case ui::SystemColor::ButtonFace:
+    case common::SystemColor::ButtonFace:
         return QPalette::Button;
-    case ui::SystemColor::ButtonText:
+    case common::SystemColor::ButtonText:
         return QPalette::ButtonText;
-    case ui::SystemColor::Hint:
+    case common::SystemColor::Hint:
         return QPalette::ToolTipBase;
-    case ui::SystemColor::HintText:
+    case common::SystemColor::HintText:
         break;
     }
     return QPalette::ToolTipText;
@@ -63,22 +63,22 @@ QPalette::ColorRole paletteRole(ui::SystemColor color)
 
 namespace {
 
-void paintRole(QPalette& own, QPalette::ColorRole role, const ui::PaintColor& color)
+void paintRole(QPalette& own, QPalette::ColorRole role, const common::PaintColor& color)
 {
-    if (const auto* layoutColor = std::get_if<ui::Rgb>(&color)) {
+    if (const auto* layoutColor = std::get_if<common::Rgb>(&color)) {
         own.setColor(role, colorOf(*layoutColor));
         return;
     }
     // Drawn in the role that holds the system's colour, it is inherited as it stands; drawn in
     // another, it is the application palette's colour of that one.
-    const QPalette::ColorRole system = paletteRole(std::get<ui::SystemColor>(color));
+    const QPalette::ColorRole system = paletteRole(std::get<common::SystemColor>(color));
     if (system != role)
         own.setColor(role, QGuiApplication::palette().color(system));
 }
 
 } // namespace
 
-void paint(QWidget& control, const ui::Colours& colours, PaintedRoles roles)
+void paint(QWidget& control, const common::Colours& colours, PaintedRoles roles)
 {
     // An empty palette has no role of its own: every colour not set here is inherited.
     QPalette own;
@@ -95,7 +95,7 @@ void setFont(QWidget& control, std::string_view family, int pixels)
     control.setFont(font);
 }
 
-void placeControl(QWidget& control, const ui::ControlLayout& entry)
+void placeControl(QWidget& control, const common::ControlLayout& entry)
 {
     control.setObjectName(fromUtf8(entry.name));
     control.setGeometry(rectOf(entry.rect));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/contrast.h"
-#include "ui/layout.h"
+#include "common/contrast.h"
+#include "common/layout.h"
 
 #include <QPalette>
 #include <string_view>
@@ -17,10 +17,10 @@ namespace layer {
 QString fromUtf8(std::string_view text);
 
 // The toolkit's rectangle for a rectangle of the layout.
-QRect rectOf(ui::Rect rect);
+QRect rectOf(common::Rect rect);
 
 // The toolkit's colour for a colour of the layout.
-QColor colorOf(ui::Rgb color);
+QColor colorOf(common::Rgb color);
 
 // The roles of the toolkit's palette in which a control of `kind` draws its background and its
 // text; a window draws in those of a label.
@@ -28,16 +28,16 @@ struct PaintedRoles {
     QPalette::ColorRole background;
     QPalette::ColorRole text;
 };
-PaintedRoles paintedRoles(ui::ControlKind kind);
+PaintedRoles paintedRoles(common::ControlKind kind);
 
 // The role of the application palette that holds the system's colour `color`.
-QPalette::ColorRole paletteRole(ui::SystemColor color);
+QPalette::ColorRole paletteRole(common::SystemColor color);
 
 // Paints `control` in `colours`, drawn in the palette roles `roles`: a colour of the layout
 // becomes the control's own; one of the system's is the application palette's, which the control
 // inherits (through its window, which then has none of its own in that role). Every other
 // colour stays as inherited.
-void paint(QWidget& control, const ui::Colours& colours, PaintedRoles roles);
+void paint(QWidget& control, const common::Colours& colours, PaintedRoles roles);
 
 // Gives `control` the font `family` at `pixels` pixels high at 96 pixels per inch; on a denser
 // screen the toolkit scales it with everything else.
@@ -45,6 +45,6 @@ void setFont(QWidget& control, std::string_view family, int pixels);
 
 // Gives a control what every kind takes from its entry: its name, its place and size in the
 // window, and its font.
-void placeControl(QWidget& control, const ui::ControlLayout& entry);
+void placeControl(QWidget& control, const common::ControlLayout& entry);
 
 } // namespace layer

@@ -1,6 +1,6 @@
 #include "cursors.h"
 
-#include "ui/cursors.h"
+#include "common/cursors.h"
 
 #include <QCursor>
 #include <QPainter>
@@ -14,11 +14,11 @@ namespace {
 // The drag cursor of ui/cursors.h, drawn on a transparent image.
 QCursor dragCursor()
 {
-    QPixmap image(ui::DragCursorSize, ui::DragCursorSize);
+    QPixmap image(common::DragCursorSize, common::DragCursorSize);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     QPolygon arrow;
-    for (const ui::CursorPoint corner : ui::DragCursorArrow)
+    for (const common::CursorPoint corner : common::DragCursorArrow)
         arrow << QPoint(corner.x, corner.y);
     painter.setPen(Qt::white);
     painter.setBrush(Qt::black);
@@ -26,10 +26,10 @@ QCursor dragCursor()
     painter.setPen(Qt::black);
     painter.setBrush(Qt::white);
     // An outlined rectangle covers one pixel more than its width and height.
-    painter.drawRect(ui::DragCursorBoxCorner.x, ui::DragCursorBoxCorner.y,
-        ui::DragCursorBoxWidth - 1, ui::DragCursorBoxHeight - 1);
+    painter.drawRect(common::DragCursorBoxCorner.x, common::DragCursorBoxCorner.y,
+        common::DragCursorBoxWidth - 1, common::DragCursorBoxHeight - 1);
     painter.end();
-    return QCursor(image, ui::DragCursorArrow[0].x, ui::DragCursorArrow[0].y);
+    return QCursor(image, common::DragCursorArrow[0].x, common::DragCursorArrow[0].y);
 }
 
 } // namespace

@@ -89,12 +89,12 @@ DesktopContrast::DesktopContrast(ModeChanged changed)
     }
 }
 
-ui::ContrastMode DesktopContrast::Mode() const noexcept
+common::ContrastMode DesktopContrast::Mode() const noexcept
 {
     // The portal's own setting speaks for whichever desktop runs; GNOME's key only where the
     // portal has none.
     const std::optional<bool> high = appearance_ ? appearance_ : gnome_;
-    return high.value_or(false) ? ui::ContrastMode::High : ui::ContrastMode::Normal;
+    return high.value_or(false) ? common::ContrastMode::High : common::ContrastMode::Normal;
 }
 
 DesktopContrast::Answer DesktopContrast::read(
@@ -121,7 +121,7 @@ void DesktopContrast::readLater(const QString& group, const QString& key)
             const QVariant value = valueOf(answered->reply());
             if (!value.isValid())
                 return;
-            const ui::ContrastMode before = Mode();
+            const common::ContrastMode before = Mode();
             take(group, key, value);
             if (Mode() != before && changed_)
                 changed_(Mode());
@@ -131,7 +131,7 @@ void DesktopContrast::readLater(const QString& group, const QString& key)
 void DesktopContrast::settingChanged(
     const QString& group, const QString& key, const QDBusVariant& value)
 {
-    const ui::ContrastMode before = Mode();
+    const common::ContrastMode before = Mode();
     take(group, key, unwrapped(value.variant()));
     if (Mode() != before && changed_)
         changed_(Mode());

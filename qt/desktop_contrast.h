@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/contrast.h"
+#include "common/contrast.h"
 
 #include <QDBusVariant>
 #include <QObject>
@@ -22,7 +22,7 @@ class DesktopContrast final : public QObject {
 
 public:
     // What to do with a mode that differs from the one before.
-    using ModeChanged = std::function<void(ui::ContrastMode)>;
+    using ModeChanged = std::function<void(common::ContrastMode)>;
 
     // Reads the desktop's choice now, waiting for the portal's answer at most StartupWaitMs; an
     // answer later than that is taken when it comes. `changed` is called on every change after
@@ -30,7 +30,7 @@ public:
     explicit DesktopContrast(ModeChanged changed);
 
     // The mode the desktop asks for, as last read.
-    ui::ContrastMode Mode() const noexcept;
+    common::ContrastMode Mode() const noexcept;
 
     // How long start-up waits for each of the portal's answers, in milliseconds.
     static constexpr int StartupWaitMs = 500;

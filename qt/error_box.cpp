@@ -1,5 +1,7 @@
 #include "error_box.h"
 
+#include "common/error_box_size.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QDialogButtonBox>
@@ -23,7 +25,7 @@ namespace layer {
 namespace {
 
 // Widths as the message view draws them, in its font: a whole line as the toolkit lays it out.
-class FontMeasure final : public ui::TextMeasure {
+class FontMeasure final : public common::TextMeasure {
 public:
     explicit FontMeasure(const QFont& font)
         : metrics_(font)
@@ -42,11 +44,11 @@ private:
 };
 
 // The lines of `message` as the view shows them, one to a block.
-QString shownLines(const QString& message, const std::vector<ui::LineSpan>& lines)
+QString shownLines(const QString& message, const std::vector<common::LineSpan>& lines)
 {
     QString shown;
     shown.reserve(message.size() + qsizetype(lines.size()));
-    for (const ui::LineSpan& line : lines) {
+    for (const common::LineSpan& line : lines) {
         if (&line != &lines.front())
             shown += u'\n';
         shown += QStringView(message).mid(qsizetype(line.start), qsizetype(line.length));
@@ -82,14 +84,12 @@ ErrorBox::ErrorBox(const QString& title, const QString& message, QWidget* owner)
     colours.setColor(QPalette::Base, colours.color(QPalette::Window));
     text_->setPalette(colours);
 
-    // At most three quarters of the screen's width and two thirds of its height, so that the
-    // box, its icon, button and frame stand within the screen.
     const QRect screen
         = (owner ? owner->screen() : QGuiApplication::primaryScreen())->availableGeometry();
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, text_);
-    const qreal widest = screen.width() * 3 / 4 - iconSize - scrollBar;
+    const qreal widest = common::errorBoxWidthLimit(screen.width()) - iconSize - scrollBar;
     FontMeasure measure(text_->font());
-    const ui::BrokenLines broken = ui::BreakIntoLines(
+    const common::BrokenLines broken = common::BreakIntoLines(
         std::u16string_view(QStringView(message).utf16(), std::size_t(message.size())), widest,
         measure);
     lines_ = broken.lines;
@@ -98,7 +98,7 @@ ErrorBox::ErrorBox(const QString& title, const QString& message, QWidget* owner)
     const QTextBlock first = text_->document()->firstBlock();
     const qreal lineHeight = text_->document()->documentLayout()->blockBoundingRect(first).height();
     const qreal allLines = lineHeight * qreal(lines_.size());
-    const qreal highest = screen.height() * 2 / 3;
+    const qreal highest = common::errorBoxHeightLimit(screen.height());
     const bool scrolls = allLines > highest;
     text_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     // A few pixels more for the caret and the rounding of each character's width.

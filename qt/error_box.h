@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/line_breaking.h"
+#include "common/line_breaking.h"
 
 #include <QDialog>
 #include <QString>
@@ -29,14 +29,14 @@ public:
     // The message's lines as the box shows them, in its own offsets: one to each block of the
     // view's document, without the message's own line breaks, which end blocks as the box's do.
     // Empty until the box has broken its message into lines, while it is being built.
-    const std::vector<ui::LineSpan>& Lines() const noexcept { return lines_; }
+    const std::vector<common::LineSpan>& Lines() const noexcept { return lines_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     QString message_;
-    std::vector<ui::LineSpan> lines_;
+    std::vector<common::LineSpan> lines_;
     QPlainTextEdit* text_;
 };
 

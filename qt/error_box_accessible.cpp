@@ -48,14 +48,15 @@ private:
 // message's lines `lines`. While the box is being built its document and its lines may not match
 // yet, and a screen reader may already ask: a position outside them gives the nearest offset.
 int messageOffset(
-    const QTextDocument& document, const std::vector<ui::LineSpan>& lines, int position)
+    const QTextDocument& document, const std::vector<common::LineSpan>& lines, int position)
 {
     if (lines.empty())
         return 0;
     const QTextBlock block = document.findBlock(std::max(position, 0));
     if (!block.isValid())
         return int(lines.back().start + lines.back().length);
-    const ui::LineSpan& line = lines[std::min(std::size_t(block.blockNumber()), lines.size() - 1)];
+    const common::LineSpan& line
+        = lines[std::min(std::size_t(block.blockNumber()), lines.size() - 1)];
     return int(line.start) + std::clamp(position - block.position(), 0, int(line.length));
 }
 
@@ -63,13 +64,13 @@ int messageOffset(
 // offset inside one of the message's own line breaks is at the end of the line before it. A line
 // the document does not hold yet gives its end.
 int documentPosition(
-    const QTextDocument& document, const std::vector<ui::LineSpan>& lines, int offset)
+    const QTextDocument& document, const std::vector<common::LineSpan>& lines, int offset)
 {
     const auto after = std::upper_bound(lines.begin(), lines.end(), std::size_t(offset),
-        [](std::size_t at, const ui::LineSpan& line) { return at < line.start; });
+        [](std::size_t at, const common::LineSpan& line) { return at < line.start; });
     if (after == lines.begin())
         return 0;
-    const ui::LineSpan& line = *std::prev(after);
+    const common::LineSpan& line = *std::prev(after);
     const QTextBlock block = document.findBlockByNumber(int(after - lines.begin()) - 1);
     if (!block.isValid())
         return document.characterCount() - 1;
@@ -219,7 +220,7 @@ private:
     {
         const auto after = std::upper_bound(lines().begin(), lines().end(),
             std::size_t(std::clamp(offset, 0, characterCount())),
-            [](std::size_t at, const ui::LineSpan& line) { return at < line.start; });
+            [](std::size_t at, const common::LineSpan& line) { return at < line.start; });
         return int(after - lines().begin()) - 1;
     }
 
@@ -250,7 +251,7 @@ private:
 
     // The box's lines as they are now: a screen reader may ask while the box is still being
     // built, before it has broken its message into lines. The box outlives its view.
-    const std::vector<ui::LineSpan>& lines() const noexcept { return box_.Lines(); }
+    const std::vector<common::LineSpan>& lines() const noexcept { return box_.Lines(); }
 
     const ErrorBox& box_;
 };

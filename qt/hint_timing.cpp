@@ -1,6 +1,6 @@
 #include "hint_timing.h"
 
-#include "ui/hint_timing.h"
+#include "common/hint_timing.h"
 
 namespace layer {
 
@@ -9,7 +9,7 @@ int HintTimingStyle::styleHint(StyleHint hint, const QStyleOption* option, const
 {
     switch (hint) {
     case SH_ToolTip_WakeUpDelay:
-        return ui::HintPause;
+        return common::HintPause;
     case SH_ToolTip_FallAsleepDelay:
         // The toolkit would show the next control's hint almost at once for a while after one
         // has shown; with no such while, the next one waits the same pause.

@@ -4,8 +4,8 @@
 
 namespace layer {
 
-// The toolkit's style with the calculator's hint pause (ui::HintPause) before every hint, the next
-// control's included; everything else as the style has it. How long a hint stays up is set on
+// The toolkit's style with the calculator's hint pause (common::HintPause) before every hint, the
+// next control's included; everything else as the style has it. How long a hint stays up is set on
 // each control that has one.
 class HintTimingStyle final : public QProxyStyle {
 public:

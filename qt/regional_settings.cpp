@@ -1,24 +1,18 @@
-#include "app/regional_settings.h"
+#include "common/regional_settings.h"
 
 #include <QLocale>
 #include <QString>
 #include <QtGlobal>
 
-namespace app {
+namespace layer {
 
 namespace {
 
 QString regionalDecimalPointNow()
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
-    // The same order of variables as the toolkit's own reading, which it does only once, at
-    // start-up.
-    QByteArray name = qgetenv("LC_ALL");
-    if (name.isEmpty())
-        name = qgetenv("LC_NUMERIC");
-    if (name.isEmpty())
-        name = qgetenv("LANG");
-    return QLocale(QString::fromLatin1(name)).decimalPoint();
+    // Read again at each call: the toolkit reads the variables only once, at start-up.
+    return QLocale(QString::fromLatin1(common::numericLocaleName())).decimalPoint();
 #else
     return QLocale::system().decimalPoint();
 #endif
@@ -26,9 +20,9 @@ QString regionalDecimalPointNow()
 
 } // namespace
 
-calc::DecimalSeparator regionalDecimalSeparator()
-{
-    return calc::separatorOfRegionalSetting(regionalDecimalPointNow().toStdString());
-}
+} // namespace layer
 
-} // namespace app
+calc::DecimalSeparator common::regionalDecimalSeparator()
+{
+    return calc::separatorOfRegionalSetting(layer::regionalDecimalPointNow().toStdString());
+}

@@ -1,9 +1,9 @@
 // calc-eval: runs the calculator's operations from standard input, one per line, and prints each
 // answer or failure exactly as the calculator window would show it.
 
-#include "app/regional_settings.h"
 #include "calc/decimal_separator.h"
 #include "calc/operations.h"
+#include "common/regional_settings.h"
 #include "tools/escapes.h"
 #include "tools/evaluation.h"
 #include "tools/standard_streams.h"
@@ -99,7 +99,8 @@ int main(int argc, char* argv[])
     }
     try {
         const auto separator = separatorOption(args);
-        calc::setCurrentDecimalSeparator(separator ? *separator : app::regionalDecimalSeparator());
+        calc::setCurrentDecimalSeparator(
+            separator ? *separator : common::regionalDecimalSeparator());
     } catch (const std::invalid_argument& error) {
         std::cerr << "calc-eval: " << error.what() << '\n';
         return 2;

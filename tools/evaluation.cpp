@@ -1,6 +1,7 @@
 #include "tools/evaluation.h"
 
 #include "calc/errors.h"
+#include "common/failure_text.h"
 #include "tools/escapes.h"
 
 namespace tools {
@@ -24,7 +25,7 @@ std::string outcomeLine(calc::Operation operation, std::string_view first, std::
         return escape(calc::calculate(operation, first, second));
     } catch (const calc::Exception& failure) {
         return std::string(failure.className()) + ": "
-            + escape(calc::errorBoxText(failure.message()));
+            + escape(common::errorBoxText(failure.message()));
     }
 }
 

@@ -257,7 +257,7 @@ def cpp_rect(rect):
 
 
 def cpp_colour(colour):
-    return "ui::Rgb { %d, %d, %d }" % colour if colour else "std::nullopt"
+    return "common::Rgb { %d, %d, %d }" % colour if colour else "std::nullopt"
 
 
 def render(path, top, form, controls, tab_order):
@@ -270,7 +270,7 @@ def render(path, top, form, controls, tab_order):
         "// Texts are UTF-8 bytes in plain char literals, the same under every compiler.",
         "#pragma once",
         "",
-        '#include "ui/layout.h"',
+        '#include "common/layout.h"',
         "",
         "#include <array>",
         "#include <optional>",
@@ -279,7 +279,7 @@ def render(path, top, form, controls, tab_order):
         f"namespace ui::{unit} {{",
         "",
         "// The controls in the order the window creates them.",
-        f"inline constexpr std::array<ControlLayout, {len(controls)}> Controls {{ {{",
+        f"inline constexpr std::array<common::ControlLayout, {len(controls)}> Controls {{ {{",
     ]
     for widget, properties in controls:
         name = widget.get("name")
@@ -289,7 +289,7 @@ def render(path, top, form, controls, tab_order):
         lines += [
             "    {",
             f'        .name = "{name}",',
-            f"        .kind = ControlKind::{kind},",
+            f"        .kind = common::ControlKind::{kind},",
             f"        .rect = {cpp_rect(properties['geometry'])},",
             f"        .text = {cpp_string(properties.get('text', ''))},",
             f"        .color = {cpp_colour(properties.get('color'))},",
@@ -307,12 +307,12 @@ def render(path, top, form, controls, tab_order):
     lines += [f'    "{name}",' for name in tab_order]
     lines += ["};", "", "// Each control by its name."]
     for index, (widget, _) in enumerate(controls):
-        lines.append(f"inline constexpr const ControlLayout& {widget.get('name')} "
+        lines.append(f"inline constexpr const common::ControlLayout& {widget.get('name')} "
                      f"= Controls[{index}];")
     lines += [
         "",
         "// The window.",
-        "inline constexpr FormLayout Form {",
+        "inline constexpr common::FormLayout Form {",
         f'    .name = "{top.get("name")}",',
         f"    .outerRect = {cpp_rect(form['outerGeometry'])},",
         f"    .caption = {cpp_string(form['windowTitle'])},",

@@ -9,7 +9,7 @@
 #include "TEdit.h"
 #include "TForm.h"
 #include "TLabel.h"
-#include "ui/layout.h"
+#include "common/layout.h"
 
 #include <concepts>
 #include <functional>
@@ -23,16 +23,17 @@ namespace ui {
 // from `entry`, and throws std::logic_error when it built none of class Control from it. The
 // window owns its controls.
 template <typename Form, typename Control>
-concept FormBuiltFromLayout = requires(const Form& form, const ControlLayout& entry)
+concept FormBuiltFromLayout = requires(const Form& form, const common::ControlLayout& entry)
 {
-    requires std::constructible_from<Form, const FormLayout&>;
+    requires std::constructible_from<Form, const common::FormLayout&>;
     requires std::same_as<decltype(form.template Find<Control>(entry)), Control*>;
 };
 
 // A control its window builds from the control's entry in the layout: place, size, text, colours,
 // font, hint and cursor as the entry says.
 template <typename Control, typename Form>
-concept ControlBuiltFromLayout = std::constructible_from<Control, Form&, const ControlLayout&>;
+concept ControlBuiltFromLayout
+    = std::constructible_from<Control, Form&, const common::ControlLayout&>;
 
 // An edit field: Text() gives its whole text as UTF-8, SetText(utf8) replaces it, and Announce()
 // has a screen reader, where one runs, speak the field's name and its whole text once, now,

@@ -1,10 +1,10 @@
 #include "TApplication.h"
 
-#include "app/application_title.h"
-#include "app/regional_settings.h"
+#include "common/application_title.h"
+#include "common/failure_text.h"
+#include "common/regional_settings.h"
 #include "error_box.h"
 #include "system_colours.h"
-#include "ui/failure_text.h"
 #include "wide_text.h"
 
 #include <commctrl.h>
@@ -29,9 +29,9 @@ std::wstring executablePath()
 } // namespace
 
 TApplication::TApplication()
-    : title_(win32::wideText(app::applicationTitle(win32::utf8Text(executablePath()), "\\/")))
-    , separatorReader_(app::regionalDecimalSeparator)
-    , contrastReader_(win32::systemContrast)
+    : title_(layer::wideText(common::applicationTitle(layer::utf8Text(executablePath()), "\\/")))
+    , separatorReader_(common::regionalDecimalSeparator)
+    , contrastReader_(layer::systemContrast)
     , taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated"))
     , failureDisplay_([this](const std::exception_ptr& failure) { HandleException(failure); })
 {
@@ -119,7 +119,7 @@ void TApplication::HandleException(const std::exception_ptr& failure) noexcept
         if (const HWND capture = GetCapture())
             SendMessageW(capture, WM_CANCELMODE, 0, 0);
 
-        const std::wstring text = win32::wideText(ui::failureText(failure));
+        const std::wstring text = layer::wideText(common::failureText(failure));
 
         const HWND focused = GetFocus();
         HWND owner = GetActiveWindow();

@@ -2,8 +2,8 @@
 
 #include "TForm.h"
 #include "calc/decimal_separator.h"
-#include "ui/contrast.h"
-#include "ui/handler_boundary.h"
+#include "common/contrast.h"
+#include "common/handler_boundary.h"
 
 #include <exception>
 #include <functional>
@@ -54,7 +54,7 @@ public:
     // The main window, or nullptr before CreateForm.
     TForm* MainForm() const noexcept { return mainForm_.get(); }
 
-    // Shows `failure`'s text (ui::failureText) in the modal error box, owned by the active
+    // Shows `failure`'s text (common::failureText) in the modal error box, owned by the active
     // window, and gives the window back as it was: active, with the focus where it stood. Every
     // failure that reaches the layer's boundary comes here.
     void HandleException(const std::exception_ptr& failure) noexcept;
@@ -68,9 +68,9 @@ public:
     // Reads the decimal separator again, as on a change of the system's regional settings.
     void ReadRegionalSettings();
 
-    // Where the mode of contrast comes from: Windows' own setting (win32::systemContrast) unless
+    // Where the mode of contrast comes from: Windows' own setting (layer::systemContrast) unless
     // replaced.
-    using ContrastReader = std::function<ui::ContrastMode()>;
+    using ContrastReader = std::function<common::ContrastMode()>;
 
     // Replaces the reader of the mode of contrast from the next reading on; gives back the one
     // it replaces.
@@ -82,9 +82,9 @@ public:
     // The mode of contrast Windows is in now, as the reader says. A window asks when it is made
     // and whenever Windows says that its colours or its settings changed (WM_SYSCOLORCHANGE,
     // WM_SETTINGCHANGE); Normal where there is no reader.
-    ui::ContrastMode ReadContrast() const
+    common::ContrastMode ReadContrast() const
     {
-        return contrastReader_ ? contrastReader_() : ui::ContrastMode::Normal;
+        return contrastReader_ ? contrastReader_() : common::ContrastMode::Normal;
     }
 
     // The message the shell broadcasts when its taskbar was made anew, after which regional
@@ -103,6 +103,6 @@ private:
     ContrastReader contrastReader_;
     UINT taskbarCreated_ = 0;
     bool ended_ = false;
-    ui::FailureDisplayScope failureDisplay_;
+    common::FailureDisplayScope failureDisplay_;
     std::unique_ptr<TForm> mainForm_;
 };

@@ -4,7 +4,7 @@
 #include "handler_boundary.h"
 #include "wide_text.h"
 
-TButton::TButton(TForm& form, const ui::ControlLayout& entry)
+TButton::TButton(TForm& form, const common::ControlLayout& entry)
     : TControl(form, L"BUTTON", BS_PUSHBUTTON, 0, entry)
     , cursor_(entry.cursor)
 {
@@ -14,16 +14,16 @@ TButton::TButton(TForm& form, const ui::ControlLayout& entry)
 
 void TButton::SetHint(std::string_view utf8)
 {
-    form().SetHint(*this, win32::wideText(utf8));
+    form().SetHint(*this, layer::wideText(utf8));
 }
 
 void TButton::notified(WORD code)
 {
     if (code == BN_CLICKED)
-        win32::callHandler(OnClick, this);
+        common::callHandler(OnClick, this);
 }
 
 HCURSOR TButton::cursor() const
 {
-    return cursor_ == TCursor::crDefault ? nullptr : win32::cursorFor(cursor_);
+    return cursor_ == TCursor::crDefault ? nullptr : layer::cursorFor(cursor_);
 }

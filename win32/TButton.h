@@ -13,7 +13,7 @@ class TButton : public TControl {
 public:
     // A button of `form`, which owns it, placed and captioned, with the hint and the cursor that
     // `entry` says.
-    TButton(TForm& form, const ui::ControlLayout& entry);
+    TButton(TForm& form, const common::ControlLayout& entry);
 
     // Called with this button as sender on every click; may throw.
     TNotifyEvent OnClick;

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 TControl::TControl(TForm& form, const wchar_t* windowClass, DWORD style, DWORD extendedStyle,
-    const ui::ControlLayout& entry)
+    const common::ControlLayout& entry)
     : form_(form)
     , name_(entry.name)
     , buddy_(entry.buddy)
@@ -23,7 +23,7 @@ TControl::TControl(TForm& form, const wchar_t* windowClass, DWORD style, DWORD e
         throw std::runtime_error("Cannot create a control of the calculator window");
     }
     setText(entry.text);
-    font_ = { win32::wideText(entry.fontFamily), entry.fontPixelSize };
+    font_ = { layer::wideText(entry.fontFamily), entry.fontPixelSize };
     applyFont();
     if (entry.tabPosition)
         SetTabOrder(*entry.tabPosition);
@@ -48,12 +48,12 @@ std::string TControl::text() const
     std::wstring wide(static_cast<std::size_t>(length) + 1, L'\0');
     const int copied = GetWindowTextW(Handle(), wide.data(), length + 1);
     wide.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-    return win32::utf8Text(wide);
+    return layer::utf8Text(wide);
 }
 
 void TControl::setText(std::string_view utf8)
 {
-    SetWindowTextW(Handle(), win32::wideText(utf8).c_str());
+    SetWindowTextW(Handle(), layer::wideText(utf8).c_str());
 }
 
 void TControl::place()
@@ -72,9 +72,9 @@ HBRUSH TControl::colours(HDC dc)
     return paint_.Brush();
 }
 
-void TControl::paint(const ui::Colours& colours)
+void TControl::paint(const common::Colours& colours)
 {
-    paint_ = win32::Paint(colours);
+    paint_ = layer::Paint(colours);
 }
 
 void TControl::notified(WORD)

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "TObject.h"
+#include "common/contrast.h"
+#include "common/layout.h"
 #include "owned_handle.h"
 #include "system_colours.h"
-#include "ui/contrast.h"
-#include "ui/layout.h"
 
 #include <string>
 #include <string_view>
@@ -36,7 +36,7 @@ public:
 
     // Where the control stands in the form's client area, and its size, at 96 pixels per inch;
     // a label keeps the corner and sizes itself to its caption.
-    ui::Rect Bounds() const noexcept { return bounds_; }
+    common::Rect Bounds() const noexcept { return bounds_; }
 
     // The control's place in the order of Tab; -1 keeps it out of that order. The form puts its
     // controls in that order when it is built, and again on ApplyTabOrder.
@@ -50,7 +50,7 @@ protected:
     // Creates the child window of `windowClass` in `form`, hidden until the form shows, named,
     // placed, in the font and in the tab order that `entry` says.
     TControl(TForm& form, const wchar_t* windowClass, DWORD style, DWORD extendedStyle,
-        const ui::ControlLayout& entry);
+        const common::ControlLayout& entry);
 
     // The control's caption or text in UTF-8, and its replacement.
     std::string text() const;
@@ -76,14 +76,14 @@ private:
     // Gives the child window the font it should have at the form's current density.
     void applyFont();
     // Paints the control in `colours` from now on.
-    void paint(const ui::Colours& colours);
+    void paint(const common::Colours& colours);
 
     TForm& form_;
-    win32::OwnedWindow window_;
-    ui::Rect bounds_ {};
+    layer::OwnedWindow window_;
+    common::Rect bounds_ {};
     std::string name_;
     std::string buddy_;
     TFontRequest font_;
-    win32::Paint paint_;
+    layer::Paint paint_;
     int tabOrder_ = -1;
 };

@@ -1,13 +1,14 @@
 #include "TEdit.h"
 
 #include "announcement.h"
+#include "common/pasted_text.h"
 #include "handler_boundary.h"
 #include "wide_text.h"
 
 #include <commctrl.h>
 #include <string>
 
-TEdit::TEdit(TForm& form, const ui::ControlLayout& entry)
+TEdit::TEdit(TForm& form, const common::ControlLayout& entry)
     : TControl(form, L"EDIT", ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE, entry)
 {
     // Zero lifts Windows' default limit of 32767 characters to the most a field can hold.
@@ -33,14 +34,14 @@ void TEdit::Announce()
             GetWindowTextW(label, spoken.data(), static_cast<int>(spoken.size()))));
         spoken += L' ';
     }
-    win32::announce(Handle(), spoken + win32::wideText(Text()));
+    layer::announce(Handle(), spoken + layer::wideText(Text()));
 }
 
 LRESULT CALLBACK TEdit::subclassProcedure(
     HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self) noexcept
 {
     auto& edit = *reinterpret_cast<TEdit*>(self);
-    return win32::guarded([&]() -> LRESULT {
+    return layer::guarded([&]() -> LRESULT {
         switch (message) {
         case WM_LBUTTONDOWN: {
             // The press gives the focus first, then places the caret where it fell.
@@ -86,8 +87,8 @@ LRESULT TEdit::pasteFirstLine(HWND window, UINT message, WPARAM wParam, LPARAM l
     std::wstring text(after + 1, L'\0');
     GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
     const std::wstring_view pasted = std::wstring_view(text).substr(start, after - kept);
-    const std::size_t lineBreak = pasted.find_first_of(L"\r\n");
-    if (lineBreak == std::wstring_view::npos)
+    const std::size_t lineBreak = common::firstLine(pasted).size();
+    if (lineBreak == pasted.size())
         return result;
     SendMessageW(window, EM_SETSEL, start + lineBreak, start + pasted.size());
     SendMessageW(window, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L""));

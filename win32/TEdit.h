@@ -12,7 +12,7 @@
 class TEdit : public TControl {
 public:
     // A field of `form`, which owns it, placed and filled as `entry` says.
-    TEdit(TForm& form, const ui::ControlLayout& entry);
+    TEdit(TForm& form, const common::ControlLayout& entry);
     ~TEdit() override;
 
     // The field's whole text, in UTF-8.

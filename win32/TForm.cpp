@@ -4,6 +4,7 @@
 #include "TButton.h"
 #include "TEdit.h"
 #include "TLabel.h"
+#include "control_appearance.h"
 #include "handler_boundary.h"
 #include "hint_timing.h"
 #include "wide_text.h"
@@ -22,51 +23,16 @@ namespace {
 
 constexpr wchar_t FormClass[] = L"TForm";
 
-// The density of the screen where `window` stands. Windows before 10 know only the one density of
-// the whole desktop.
-UINT densityOf(HWND window)
-{
-    using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
-    static const auto getDpiForWindow
-        = reinterpret_cast<GetDpiForWindowFunction>(reinterpret_cast<void (*)()>(
-            GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
-    if (getDpiForWindow)
-        if (const UINT pixelsPerInch = getDpiForWindow(window))
-            return pixelsPerInch;
-    const win32::WindowDc screen(nullptr);
-    const int pixelsPerInch = GetDeviceCaps(screen.get(), LOGPIXELSY);
-    return pixelsPerInch > 0 ? static_cast<UINT>(pixelsPerInch) : 96;
-}
-
-// Whether `font` has a glyph for Cyrillic, which the captions need. The layout's font is a bitmap
-// font on Windows that has Cyrillic only where the system's code page is Cyrillic.
-bool hasCyrillic(HFONT font)
-{
-    const win32::OwnedMemoryDc dc(CreateCompatibleDC(nullptr));
-    const win32::SelectedObject selected(dc.get(), font);
-    WORD glyph = 0;
-    return GetGlyphIndicesW(dc.get(), L"\x0416", 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS)
-        != GDI_ERROR
-        && glyph != 0xFFFF;
-}
-
 // The mode of contrast the system is in now, as the application reads it.
-ui::ContrastMode contrastNow()
+common::ContrastMode contrastNow()
 {
     const TApplication* application = TApplication::Instance();
-    return application ? application->ReadContrast() : win32::systemContrast();
-}
-
-HFONT createFont(const std::wstring& family, int height)
-{
-    return CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-        family.c_str());
+    return application ? application->ReadContrast() : layer::systemContrast();
 }
 
 } // namespace
 
-TForm::TForm(const ui::FormLayout& layout)
+TForm::TForm(const common::FormLayout& layout)
     : layout_(layout)
 {
     static const ATOM registered = [] {
@@ -91,8 +57,8 @@ TForm::TForm(const ui::FormLayout& layout)
         GetModuleHandleW(nullptr), this);
     if (!window_)
         throw std::runtime_error("Cannot create the calculator window");
-    pixelsPerInch_ = densityOf(Handle());
-    font_ = { win32::wideText(layout.fontFamily), layout.fontPixelSize };
+    pixelsPerInch_ = layer::densityOf(Handle());
+    font_ = { layer::wideText(layout.fontFamily), layout.fontPixelSize };
     setCaption(layout.caption);
     createControls(layout);
     SetOuterBounds(layout.outerRect);
@@ -100,17 +66,17 @@ TForm::TForm(const ui::FormLayout& layout)
     SetContrast(contrastNow());
 }
 
-void TForm::createControls(const ui::FormLayout& layout)
+void TForm::createControls(const common::FormLayout& layout)
 {
-    for (const ui::ControlLayout& entry : layout.controls) {
+    for (const common::ControlLayout& entry : layout.controls) {
         switch (entry.kind) {
-        case ui::ControlKind::Label:
+        case common::ControlKind::Label:
             owned_.push_back(std::make_unique<TLabel>(*this, entry));
             break;
-        case ui::ControlKind::Edit:
+        case common::ControlKind::Edit:
             owned_.push_back(std::make_unique<TEdit>(*this, entry));
             break;
-        case ui::ControlKind::Button:
+        case common::ControlKind::Button:
             owned_.push_back(std::make_unique<TButton>(*this, entry));
             break;
         }
@@ -119,36 +85,36 @@ void TForm::createControls(const ui::FormLayout& layout)
 
 TForm::~TForm() = default;
 
-void TForm::SetOuterBounds(ui::Rect outer)
+void TForm::SetOuterBounds(common::Rect outer)
 {
     outer_ = outer;
     SetWindowPos(Handle(), nullptr, outer.left, outer.top, Scaled(outer.width),
         Scaled(outer.height), SWP_NOZORDER | SWP_NOACTIVATE);
     // Moved to a screen of another density, the window takes that one.
-    if (const UINT here = densityOf(Handle()); here != pixelsPerInch_)
+    if (const UINT here = layer::densityOf(Handle()); here != pixelsPerInch_)
         changeDensity(here, nullptr);
 }
 
 void TForm::setCaption(std::string_view utf8)
 {
-    SetWindowTextW(Handle(), win32::wideText(utf8).c_str());
+    SetWindowTextW(Handle(), layer::wideText(utf8).c_str());
 }
 
-void TForm::SetContrast(ui::ContrastMode mode)
+void TForm::SetContrast(common::ContrastMode mode)
 {
     // Windows' high-contrast themes draw the controls in the system's colours; Wine keeps its own
     // visual style, whose buttons stay white. So the controls drop their style while in the mode,
     // asking for one of no name (Wine takes no empty name), and take the system's back after.
     if (mode != contrast_) {
-        const wchar_t* style = mode == ui::ContrastMode::High ? L" " : nullptr;
+        const wchar_t* style = mode == common::ContrastMode::High ? L" " : nullptr;
         for (const TControl* control : controls_)
             SetWindowTheme(control->Handle(), style, style);
     }
     contrast_ = mode;
-    paint_ = win32::Paint(ui::windowColours(layout_, mode));
-    for (const ui::ControlLayout& entry : layout_.controls)
+    paint_ = layer::Paint(common::windowColours(layout_, mode));
+    for (const common::ControlLayout& entry : layout_.controls)
         if (TControl* control = ControlNamed(entry.name))
-            control->paint(ui::controlColours(entry, mode));
+            control->paint(common::controlColours(entry, mode));
     paintHints();
     // A window not yet shown is drawn whole when it is.
     if (IsWindowVisible(Handle()))
@@ -161,9 +127,9 @@ void TForm::paintHints()
     if (!hints_)
         return;
     // The hint control takes the system's colours once, when it is made.
-    const ui::Colours colours = ui::hintColours(contrast_);
-    SendMessageW(hints_.get(), TTM_SETTIPBKCOLOR, win32::colorOf(colours.background), 0);
-    SendMessageW(hints_.get(), TTM_SETTIPTEXTCOLOR, win32::colorOf(colours.text), 0);
+    const common::Colours colours = common::hintColours(contrast_);
+    SendMessageW(hints_.get(), TTM_SETTIPBKCOLOR, layer::colorOf(colours.background), 0);
+    SendMessageW(hints_.get(), TTM_SETTIPTEXTCOLOR, layer::colorOf(colours.text), 0);
 }
 
 int TForm::Scaled(int pixels) const noexcept
@@ -179,10 +145,7 @@ HFONT TForm::FontFor(const TFontRequest& font)
             && cached.request.pixelHeight == wanted.pixelHeight)
             return cached.font.get();
     const int height = Scaled(wanted.pixelHeight > 0 ? wanted.pixelHeight : 11);
-    win32::OwnedFont made(createFont(wanted.family, height));
-    if (!made || !hasCyrillic(made.get()))
-        made.reset(createFont(L"Microsoft Sans Serif", height));
-    fonts_.push_back({ wanted, std::move(made) });
+    fonts_.push_back({ wanted, layer::createFont(wanted.family, height) });
     return fonts_.back().font.get();
 }
 
@@ -218,7 +181,7 @@ void TForm::SetHint(const TControl& control, const std::wstring& text)
             CW_USEDEFAULT, Handle(), nullptr, GetModuleHandleW(nullptr), nullptr));
         if (!hints_)
             throw std::runtime_error("Cannot create the hints of the calculator window");
-        win32::setHintTiming(hints_.get());
+        layer::setHintTiming(hints_.get());
         paintHints();
     }
     TOOLINFOW tool {};
@@ -287,7 +250,7 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (application)
             application->ReadRegionalSettings();
         // High contrast turned on or off (SPI_SETHIGHCONTRAST), or any other setting.
-        if (const ui::ContrastMode mode = contrastNow(); mode != contrast_)
+        if (const common::ContrastMode mode = contrastNow(); mode != contrast_)
             SetContrast(mode);
         break;
     case WM_SYSCOLORCHANGE:
@@ -330,7 +293,7 @@ LRESULT CALLBACK TForm::windowProcedure(
         form->window_.release();
         return DefWindowProcW(window, message, wParam, lParam);
     }
-    return win32::guarded([&] { return form->HandleMessage(message, wParam, lParam); });
+    return layer::guarded([&] { return form->HandleMessage(message, wParam, lParam); });
 }
 
 UINT TForm::addControl(TControl& control)

@@ -3,7 +3,7 @@
 #include "TForm.h"
 #include "wide_text.h"
 
-TLabel::TLabel(TForm& form, const ui::ControlLayout& entry)
+TLabel::TLabel(TForm& form, const common::ControlLayout& entry)
     : TControl(form, L"STATIC", SS_LEFT | SS_NOPREFIX, 0, entry)
 {
     place();
@@ -11,11 +11,11 @@ TLabel::TLabel(TForm& form, const ui::ControlLayout& entry)
 
 void TLabel::place()
 {
-    const std::wstring caption = win32::wideText(Caption());
+    const std::wstring caption = layer::wideText(Caption());
     // A memory device context measures as the screen's does, without the window's.
-    const win32::OwnedMemoryDc dc(CreateCompatibleDC(nullptr));
+    const layer::OwnedMemoryDc dc(CreateCompatibleDC(nullptr));
     const auto font = reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0));
-    const win32::SelectedObject selected(dc.get(), font);
+    const layer::SelectedObject selected(dc.get(), font);
     RECT size {};
     DrawTextW(dc.get(), caption.c_str(), static_cast<int>(caption.size()), &size,
         DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);

@@ -10,7 +10,7 @@
 class TLabel : public TControl {
 public:
     // A label of `form`, which owns it, placed and captioned as `entry` says.
-    TLabel(TForm& form, const ui::ControlLayout& entry);
+    TLabel(TForm& form, const common::ControlLayout& entry);
 
     // The caption, in UTF-8.
     std::string Caption() const { return text(); }

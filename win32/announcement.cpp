@@ -5,7 +5,7 @@
 #include <oleauto.h>
 #include <uiautomationcore.h>
 
-namespace win32 {
+namespace layer {
 
 namespace {
 
@@ -87,4 +87,4 @@ void announce(HWND source, const std::wstring& text) noexcept
         NotifyWinEvent(EventObjectLiveRegionChanged, source, OBJID_CLIENT, CHILDID_SELF);
 }
 
-} // namespace win32
+} // namespace layer

@@ -3,7 +3,7 @@
 #include <string>
 #include <windows.h>
 
-namespace win32 {
+namespace layer {
 
 // Has a screen reader speak `text` once, now, on behalf of the control `source`, without moving
 // the focus. Where Windows has UI Automation's notifications (Windows 10, version 1709, and
@@ -12,4 +12,4 @@ namespace win32 {
 // event instead, for a screen reader to read it again. Nothing is drawn and nothing is thrown.
 void announce(HWND source, const std::wstring& text) noexcept;
 
-} // namespace win32
+} // namespace layer

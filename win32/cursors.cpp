@@ -1,24 +1,24 @@
 #include "cursors.h"
 
+#include "common/cursors.h"
 #include "owned_handle.h"
-#include "ui/cursors.h"
 
 #include <array>
 
-namespace win32 {
+namespace layer {
 
 namespace {
 
 // The drag cursor of ui/cursors.h, drawn on a mask that leaves the rest transparent.
 OwnedCursor makeDragCursor()
 {
-    constexpr int Size = ui::DragCursorSize;
-    std::array<POINT, ui::DragCursorArrow.size()> arrow {};
+    constexpr int Size = common::DragCursorSize;
+    std::array<POINT, common::DragCursorArrow.size()> arrow {};
     for (std::size_t corner = 0; corner < arrow.size(); ++corner)
-        arrow[corner] = { ui::DragCursorArrow[corner].x, ui::DragCursorArrow[corner].y };
-    const RECT box { ui::DragCursorBoxCorner.x, ui::DragCursorBoxCorner.y,
-        ui::DragCursorBoxCorner.x + ui::DragCursorBoxWidth,
-        ui::DragCursorBoxCorner.y + ui::DragCursorBoxHeight };
+        arrow[corner] = { common::DragCursorArrow[corner].x, common::DragCursorArrow[corner].y };
+    const RECT box { common::DragCursorBoxCorner.x, common::DragCursorBoxCorner.y,
+        common::DragCursorBoxCorner.x + common::DragCursorBoxWidth,
+        common::DragCursorBoxCorner.y + common::DragCursorBoxHeight };
 
     const WindowDc screen(nullptr);
     OwnedMemoryDc dc(CreateCompatibleDC(screen.get()));
@@ -48,8 +48,8 @@ OwnedCursor makeDragCursor()
     }
     ICONINFO info {};
     info.fIcon = FALSE;
-    info.xHotspot = static_cast<DWORD>(ui::DragCursorArrow[0].x);
-    info.yHotspot = static_cast<DWORD>(ui::DragCursorArrow[0].y);
+    info.xHotspot = static_cast<DWORD>(common::DragCursorArrow[0].x);
+    info.yHotspot = static_cast<DWORD>(common::DragCursorArrow[0].y);
     info.hbmMask = mask.get();
     info.hbmColor = image.get();
     return OwnedCursor(CreateIconIndirect(&info));
@@ -72,4 +72,4 @@ HCURSOR cursorFor(TCursor cursor)
     return LoadCursorW(nullptr, IDC_ARROW);
 }
 
-} // namespace win32
+} // namespace layer

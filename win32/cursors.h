@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ui/layout.h"
+#include "common/layout.h"
 
 #include <windows.h>
 
-namespace win32 {
+namespace layer {
 
 // The cursor for `cursor`, shared by the whole process, which keeps it until it ends.
 HCURSOR cursorFor(TCursor cursor);
 
-} // namespace win32
+} // namespace layer

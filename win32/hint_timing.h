@@ -2,9 +2,10 @@
 
 #include <windows.h>
 
-namespace win32 {
+namespace layer {
 
-// Gives the hint control `hints` the calculator's timings (ui::HintPause, ui::HintHidePause).
+// Gives the hint control `hints` the calculator's timings (common::HintPause,
+// common::HintHidePause).
 void setHintTiming(HWND hints) noexcept;
 
-} // namespace win32
+} // namespace layer

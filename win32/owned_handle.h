@@ -3,7 +3,7 @@
 #include <utility>
 #include <windows.h>
 
-namespace win32 {
+namespace layer {
 
 // Owns one handle of the Windows API and gives it back with `Release` when it goes: the only way
 // the layer holds a window, a GDI object, or a cursor. Moves, never copies.
@@ -107,4 +107,4 @@ private:
     HGDIOBJ previous_;
 };
 
-} // namespace win32
+} // namespace layer

@@ -1,12 +1,10 @@
-#include "app/regional_settings.h"
+#include "common/regional_settings.h"
 
 #include <iterator>
 #include <string_view>
 #include <windows.h>
 
-namespace app {
-
-calc::DecimalSeparator regionalDecimalSeparator()
+calc::DecimalSeparator common::regionalDecimalSeparator()
 {
     // The entry holds at most three characters and its terminating null.
     wchar_t point[8] {};
@@ -23,5 +21,3 @@ calc::DecimalSeparator regionalDecimalSeparator()
     return calc::separatorOfRegionalSetting(
         std::string_view(utf8, static_cast<std::size_t>(bytes)));
 }
-
-} // namespace app

@@ -2,51 +2,51 @@
 
 #include <variant>
 
-namespace win32 {
+namespace layer {
 
-ui::ContrastMode systemContrast()
+common::ContrastMode systemContrast()
 {
     HIGHCONTRASTW highContrast {};
     highContrast.cbSize = sizeof highContrast;
     if (!SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof highContrast, &highContrast, 0))
-        return ui::ContrastMode::Normal;
-    return (highContrast.dwFlags & HCF_HIGHCONTRASTON) ? ui::ContrastMode::High
-                                                       : ui::ContrastMode::Normal;
+        return common::ContrastMode::Normal;
+    return (highContrast.dwFlags & HCF_HIGHCONTRASTON) ? common::ContrastMode::High
+                                                       : common::ContrastMode::Normal;
 }
 
-COLORREF systemColor(ui::SystemColor color) noexcept
+COLORREF systemColor(common::SystemColor color) noexcept
 {
     switch (color) {
-    case ui::SystemColor::Window:
-    case ui::SystemColor::Field:
+    case common::SystemColor::Window:
+    case common::SystemColor::Field:
         return GetSysColor(COLOR_WINDOW);
-    case ui::SystemColor::WindowText:
-    case ui::SystemColor::FieldText:
+    case common::SystemColor::WindowText:
+    case common::SystemColor::FieldText:
         return GetSysColor(COLOR_WINDOWTEXT);
-    case ui::SystemColor::ButtonFace:
+    case common::SystemColor::ButtonFace:
         return GetSysColor(COLOR_BTNFACE);
-    case ui::SystemColor::ButtonText:
+    case common::SystemColor::ButtonText:
         return GetSysColor(COLOR_BTNTEXT);
-    case ui::SystemColor::Hint:
+    case common::SystemColor::Hint:
         return GetSysColor(COLOR_INFOBK);
-    case ui::SystemColor::HintText:
+    case common::SystemColor::HintText:
         break;
     }
     return GetSysColor(COLOR_INFOTEXT);
 }
 
-COLORREF colorOf(const ui::PaintColor& color) noexcept
+COLORREF colorOf(const common::PaintColor& color) noexcept
 {
-    if (const auto* layoutColor = std::get_if<ui::Rgb>(&color))
+    if (const auto* layoutColor = std::get_if<common::Rgb>(&color))
         return RGB(layoutColor->red, layoutColor->green, layoutColor->blue);
-    return systemColor(std::get<ui::SystemColor>(color));
+    return systemColor(std::get<common::SystemColor>(color));
 }
 
-Paint::Paint(const ui::Colours& colours)
+Paint::Paint(const common::Colours& colours)
     : background_(colorOf(colours.background))
     , text_(colorOf(colours.text))
     , brush_(CreateSolidBrush(background_))
 {
 }
 
-} // namespace win32
+} // namespace layer

@@ -1,34 +1,34 @@
 #pragma once
 
+#include "common/contrast.h"
 #include "owned_handle.h"
-#include "ui/contrast.h"
 
 #include <windows.h>
 
-namespace win32 {
+namespace layer {
 
 // Whether Windows' high-contrast mode is on: SystemParametersInfoW(SPI_GETHIGHCONTRAST) and its
 // flag HCF_HIGHCONTRASTON. Normal where the system cannot say. The application reads the mode by
 // it unless told otherwise (TApplication::SetContrastReader).
-ui::ContrastMode systemContrast();
+common::ContrastMode systemContrast();
 
 // The system's colour `color` as it stands now (GetSysColor): window and window text for the
 // window and its captions, the same for fields, button face and button text, info background and
 // info text for hints.
-COLORREF systemColor(ui::SystemColor color) noexcept;
+COLORREF systemColor(common::SystemColor color) noexcept;
 
 // `color` as Windows gives it: a colour of the layout as it is, one of the system's as it stands
 // now.
-COLORREF colorOf(const ui::PaintColor& color) noexcept;
+COLORREF colorOf(const common::PaintColor& color) noexcept;
 
-// What a window or a control is painted with: its ui::Colours as they stand when it is made, and
-// a brush of the background's colour. The system's colours are taken once: after they change,
+// What a window or a control is painted with: its common::Colours as they stand when it is made,
+// and a brush of the background's colour. The system's colours are taken once: after they change,
 // a new one is made.
 class Paint {
 public:
     // Nothing: the control's class paints in its own colours.
     Paint() noexcept = default;
-    explicit Paint(const ui::Colours& colours);
+    explicit Paint(const common::Colours& colours);
 
     // Whether there is anything to paint with.
     explicit operator bool() const noexcept { return static_cast<bool>(brush_); }
@@ -43,4 +43,4 @@ private:
     OwnedBrush brush_;
 };
 
-} // namespace win32
+} // namespace layer

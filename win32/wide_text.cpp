@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <windows.h>
 
-namespace win32 {
+namespace layer {
 
 namespace {
 
@@ -40,4 +40,4 @@ std::string utf8Text(std::wstring_view wide)
     return utf8;
 }
 
-} // namespace win32
+} // namespace layer

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace win32 {
+namespace layer {
 
 // UTF-8 as the calculator keeps its text, to UTF-16 as Windows' W functions take it. A malformed
 // sequence becomes U+FFFD.
@@ -12,4 +12,4 @@ std::wstring wideText(std::string_view utf8);
 // UTF-16 from Windows to UTF-8. A lone surrogate becomes U+FFFD.
 std::string utf8Text(std::wstring_view wide);
 
-} // namespace win32
+} // namespace layer

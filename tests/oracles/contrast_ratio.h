@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/layout.h"
+#include "common/layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,7 @@
 // pixels show: for the window tests of both toolkits, which read the colours from the screen.
 
 // WCAG 2's relative luminance of an sRGB colour: 0 for black, 1 for white.
-inline double relativeLuminance(ui::Rgb color)
+inline double relativeLuminance(common::Rgb color)
 {
     const auto linear = [](std::uint8_t part) {
         const double value = part / 255.0;
@@ -25,7 +25,7 @@ inline double relativeLuminance(ui::Rgb color)
 
 // WCAG 2's contrast ratio of two colours, from 1 (the same) to 21 (black and white). WCAG asks at
 // least 4.5 of text of a normal size, and a high-contrast theme gives at least 7.
-inline double contrastRatio(ui::Rgb first, ui::Rgb second)
+inline double contrastRatio(common::Rgb first, common::Rgb second)
 {
     const double lighter = std::max(relativeLuminance(first), relativeLuminance(second));
     const double darker = std::min(relativeLuminance(first), relativeLuminance(second));
@@ -34,8 +34,8 @@ inline double contrastRatio(ui::Rgb first, ui::Rgb second)
 
 // What the pixels of a caption show.
 struct CaptionColours {
-    ui::Rgb background; // the colour of most pixels
-    ui::Rgb text; // the colour that stands out most from it
+    common::Rgb background; // the colour of most pixels
+    common::Rgb text; // the colour that stands out most from it
     double ratio; // their contrast ratio; 1 where all pixels have one colour
 };
 
@@ -43,11 +43,13 @@ struct CaptionColours {
 // with no frame or focus mark in it. A glyph smoothed into its background has pixels of every
 // shade between the two; its darkest (or lightest) is the text's colour as drawn, or the nearest
 // to it that a thin stroke reaches.
-inline CaptionColours captionColours(std::span<const ui::Rgb> pixels)
+inline CaptionColours captionColours(std::span<const common::Rgb> pixels)
 {
-    const auto key = [](ui::Rgb color) { return std::tuple(color.red, color.green, color.blue); };
-    std::map<std::tuple<std::uint8_t, std::uint8_t, std::uint8_t>, std::pair<ui::Rgb, int>> counts;
-    for (const ui::Rgb pixel : pixels) {
+    const auto key
+        = [](common::Rgb color) { return std::tuple(color.red, color.green, color.blue); };
+    std::map<std::tuple<std::uint8_t, std::uint8_t, std::uint8_t>, std::pair<common::Rgb, int>>
+        counts;
+    for (const common::Rgb pixel : pixels) {
         auto& [color, count] = counts[key(pixel)];
         color = pixel;
         ++count;

@@ -2,9 +2,9 @@
 // cursors of the buttons, and what a screen reader says, each as the window written out by hand in
 // tests/ui/unit1_expected.h has it.
 
+#include "common/hint_timing.h"
 #include "control_appearance.h"
 #include "tests/ui/unit1_expected.h"
-#include "ui/hint_timing.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -36,14 +36,14 @@ struct ColourRoles {
     QPalette::ColorRole text;
 };
 
-ColourRoles rolesOf(ui::ControlKind kind)
+ColourRoles rolesOf(common::ControlKind kind)
 {
     switch (kind) {
-    case ui::ControlKind::Edit:
+    case common::ControlKind::Edit:
         return { QPalette::Base, QPalette::Text };
-    case ui::ControlKind::Button:
+    case common::ControlKind::Button:
         return { QPalette::Button, QPalette::ButtonText };
-    case ui::ControlKind::Label:
+    case common::ControlKind::Label:
         break;
     }
     return { QPalette::Window, QPalette::WindowText };
@@ -52,7 +52,7 @@ ColourRoles rolesOf(ui::ControlKind kind)
 // The toolkit's colour for `colour`: a system colour is the application palette's.
 QColor toolkitColour(const expected::Colour& colour)
 {
-    if (const auto* own = std::get_if<ui::Rgb>(&colour))
+    if (const auto* own = std::get_if<common::Rgb>(&colour))
         return layer::colorOf(*own);
     switch (std::get<expected::SystemColour>(colour)) {
     case expected::SystemColour::clWindow:
@@ -67,7 +67,7 @@ QColor toolkitColour(const expected::Colour& colour)
 
 // The cursor shape the toolkit shows for `cursor` over a control of `kind`: the drag cursor is a
 // picture; the default is the toolkit's for the kind, a field's being the text cursor.
-Qt::CursorShape shapeOf(TCursor cursor, ui::ControlKind kind)
+Qt::CursorShape shapeOf(TCursor cursor, common::ControlKind kind)
 {
     switch (cursor) {
     case TCursor::crDrag:
@@ -77,14 +77,14 @@ Qt::CursorShape shapeOf(TCursor cursor, ui::ControlKind kind)
     case TCursor::crDefault:
         break;
     }
-    return kind == ui::ControlKind::Edit ? Qt::IBeamCursor : Qt::ArrowCursor;
+    return kind == common::ControlKind::Edit ? Qt::IBeamCursor : Qt::ArrowCursor;
 }
 
 // What a screen reader says for a control: a field is named by the label beside it (EditN by
 // LabelN), a button by its hint.
 QString spokenName(const expected::Control& entry)
 {
-    if (entry.kind == ui::ControlKind::Edit)
+    if (entry.kind == common::ControlKind::Edit)
         return fromUtf8(expected::control("Label" + std::string(entry.name.substr(4))).text);
     return fromUtf8(entry.hint);
 }
@@ -252,7 +252,7 @@ private slots:
         // The window paints as a label does, in the window's roles.
         const expected::Form& form = expected::Form1;
         QTest::addRow("%s", form.name.data())
-            << QString() << int(ui::ControlKind::Label) << layer::colorOf(form.colour)
+            << QString() << int(common::ControlKind::Label) << layer::colorOf(form.colour)
             << fromUtf8(form.font.family) << form.font.pixelHeight
             << toolkitColour(form.font.colour) << true;
         for (const expected::Control& entry : expected::Controls)
@@ -260,7 +260,7 @@ private slots:
                 << fromUtf8(entry.name) << int(entry.kind) << toolkitColour(entry.colour)
                 << fromUtf8(entry.font.family) << entry.font.pixelHeight
                 << toolkitColour(entry.font.colour)
-                << std::holds_alternative<ui::Rgb>(entry.colour);
+                << std::holds_alternative<common::Rgb>(entry.colour);
     }
 
     void coloursAndFontsAreTheirOwn()
@@ -274,7 +274,7 @@ private slots:
         QFETCH(bool, ownColours);
         QWidget* shown = name.isEmpty() ? Form1 : control(name);
         QVERIFY(shown);
-        const ColourRoles roles = rolesOf(ui::ControlKind(kind));
+        const ColourRoles roles = rolesOf(common::ControlKind(kind));
         QCOMPARE(shown->palette().color(roles.background), colour);
         QCOMPARE(shown->palette().color(roles.text), textColour);
         QCOMPARE(shown->font().pixelSize(), pixels);
@@ -313,7 +313,7 @@ private slots:
         QWidget* widget = control(name);
         QVERIFY(widget);
         const QCursor shown = widget->cursor();
-        QCOMPARE(int(shown.shape()), int(shapeOf(TCursor(cursor), ui::ControlKind(kind))));
+        QCOMPARE(int(shown.shape()), int(shapeOf(TCursor(cursor), common::ControlKind(kind))));
         if (TCursor(cursor) != TCursor::crDrag)
             return;
         // The drag cursor: its hot spot at the tip of a dark arrow, a light rectangle below.
@@ -345,7 +345,7 @@ private slots:
         // without one has then shown none.
         QTRY_VERIFY_WITH_TIMEOUT(watch.askedAt, 2000);
         QCOMPARE(watch.asked.data(), control(name));
-        expectTimerOf(*watch.askedAt, ui::HintPause);
+        expectTimerOf(*watch.askedAt, common::HintPause);
         if (hint.isEmpty()) {
             QVERIFY(!QToolTip::isVisible());
             return;
@@ -365,7 +365,7 @@ private slots:
         moveThePointerOnto(Form1->Button2);
         QTRY_VERIFY_WITH_TIMEOUT(watch.askedAt, 2000);
         QCOMPARE(watch.asked.data(), Form1->Button2);
-        expectTimerOf(*watch.askedAt, ui::HintPause);
+        expectTimerOf(*watch.askedAt, common::HintPause);
         QTRY_VERIFY(QToolTip::isVisible()
             && QToolTip::text() == fromUtf8(expected::control("Button2").hint));
     }
@@ -379,7 +379,7 @@ private slots:
         // The toolkit's own time for a short hint is 10 s.
         QTRY_VERIFY_WITH_TIMEOUT(watch.hiddenAt, 6000);
         QVERIFY(watch.shownAt);
-        expectTimerOf(*watch.hiddenAt - *watch.shownAt, ui::HintHidePause);
+        expectTimerOf(*watch.hiddenAt - *watch.shownAt, common::HintHidePause);
     }
 
     void screenReaderNames_data()
@@ -387,7 +387,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("spoken");
         for (const expected::Control& entry : expected::Controls) {
-            if (entry.kind != ui::ControlKind::Label)
+            if (entry.kind != common::ControlKind::Label)
                 QTest::addRow("%s", entry.name.data()) << fromUtf8(entry.name) << spokenName(entry);
         }
     }

@@ -31,7 +31,7 @@ using namespace window_test;
 
 namespace {
 
-const ui::FormLayout& layout = ui::Unit1::Form;
+const common::FormLayout& layout = ui::Unit1::Form;
 
 const QString PortalName = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
@@ -141,22 +141,22 @@ private:
     bool registered_ = false;
 };
 
-ui::Rgb rgbOf(const QColor& color)
+common::Rgb rgbOf(const QColor& color)
 {
     return { static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
         static_cast<std::uint8_t>(color.blue()) };
 }
 
-QColor colorOf(ui::Rgb color)
+QColor colorOf(common::Rgb color)
 {
     return layer::colorOf(color);
 }
 
 // The colours the layout gives: the window's and the labels' backgrounds and texts.
-std::vector<ui::Rgb> layoutColours()
+std::vector<common::Rgb> layoutColours()
 {
-    std::vector<ui::Rgb> colours { layout.color };
-    for (const ui::ControlLayout& entry : layout.controls)
+    std::vector<common::Rgb> colours { layout.color };
+    for (const common::ControlLayout& entry : layout.controls)
         for (const auto& own : { entry.color, entry.fontColor })
             if (own && std::find(colours.begin(), colours.end(), *own) == colours.end())
                 colours.push_back(*own);
@@ -169,24 +169,24 @@ QImage drawn(QWidget& window)
     return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-std::vector<ui::Rgb> pixelsIn(const QImage& image, const QRect& area)
+std::vector<common::Rgb> pixelsIn(const QImage& image, const QRect& area)
 {
-    std::vector<ui::Rgb> pixels;
+    std::vector<common::Rgb> pixels;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
             pixels.push_back(rgbOf(image.pixelColor(x, y)));
     return pixels;
 }
 
-QWidget* controlOf(QWidget& window, const ui::ControlLayout& entry)
+QWidget* controlOf(QWidget& window, const common::ControlLayout& entry)
 {
     return window.findChild<QWidget*>(layer::fromUtf8(entry.name));
 }
 
 // Where a control's caption or text is drawn: inside the frame of a field or a button.
-QRect captionArea(QWidget& control, ui::ControlKind kind)
+QRect captionArea(QWidget& control, common::ControlKind kind)
 {
-    const int frame = kind == ui::ControlKind::Label ? 0 : 4;
+    const int frame = kind == common::ControlKind::Label ? 0 : 4;
     return control.geometry().adjusted(frame, frame, -frame, -frame);
 }
 
@@ -195,12 +195,12 @@ void checkLayoutColours(QWidget& window)
 {
     const QImage image = drawn(window);
     QCOMPARE(image.pixelColor(4, 4), colorOf(layout.color));
-    for (const ui::ControlLayout& entry : layout.controls) {
-        if (entry.kind != ui::ControlKind::Label)
+    for (const common::ControlLayout& entry : layout.controls) {
+        if (entry.kind != common::ControlKind::Label)
             continue;
         const QRect area = controlOf(window, entry)->geometry();
         QCOMPARE(image.pixelColor(area.topLeft()), colorOf(*entry.color));
-        const std::vector<ui::Rgb> pixels = pixelsIn(image, area);
+        const std::vector<common::Rgb> pixels = pixelsIn(image, area);
         QVERIFY(std::find(pixels.begin(), pixels.end(), *entry.fontColor) != pixels.end());
     }
 }
@@ -211,8 +211,8 @@ void checkLayoutColours(QWidget& window)
 void checkHighContrast(QWidget& window, const QPalette& palette)
 {
     const QImage image = drawn(window);
-    const std::vector<ui::Rgb> everyPixel = pixelsIn(image, image.rect());
-    for (const ui::Rgb colour : layoutColours()) {
+    const std::vector<common::Rgb> everyPixel = pixelsIn(image, image.rect());
+    for (const common::Rgb colour : layoutColours()) {
         const auto found = std::find(everyPixel.begin(), everyPixel.end(), colour);
         QVERIFY2(found == everyPixel.end(),
             qPrintable(QStringLiteral("a pixel of the layout's %1 at %2")
@@ -220,13 +220,13 @@ void checkHighContrast(QWidget& window, const QPalette& palette)
                            .arg(found - everyPixel.begin())));
     }
     QCOMPARE(image.pixelColor(4, 4), palette.color(QPalette::Window));
-    for (const ui::ControlLayout& entry : layout.controls) {
+    for (const common::ControlLayout& entry : layout.controls) {
         QWidget* control = controlOf(window, entry);
         // A field shows its text, where it has any.
-        if (entry.kind == ui::ControlKind::Edit
+        if (entry.kind == common::ControlKind::Edit
             && static_cast<QLineEdit*>(control)->text().isEmpty())
             continue;
-        const std::vector<ui::Rgb> pixels = pixelsIn(image, captionArea(*control, entry.kind));
+        const std::vector<common::Rgb> pixels = pixelsIn(image, captionArea(*control, entry.kind));
         const CaptionColours seen = captionColours(pixels);
         qInfo("%s: %s on %s measures %.2f:1", qPrintable(layer::fromUtf8(entry.name)),
             qPrintable(colorOf(seen.text).name()), qPrintable(colorOf(seen.background).name()),
@@ -236,7 +236,7 @@ void checkHighContrast(QWidget& window, const QPalette& palette)
                            .arg(layer::fromUtf8(entry.name), colorOf(seen.text).name(),
                                colorOf(seen.background).name())
                            .arg(seen.ratio, 0, 'f', 2)));
-        if (entry.kind == ui::ControlKind::Label) {
+        if (entry.kind == common::ControlKind::Label) {
             QCOMPARE(colorOf(seen.background), palette.color(QPalette::Window));
             QCOMPARE(colorOf(seen.text), palette.color(QPalette::WindowText));
         }
@@ -288,7 +288,7 @@ class ContrastTest : public QObject {
     bool offer(const QString& group, const QString& key, const QVariant& value, bool high)
     {
         portal().Offer(group, key, value);
-        const auto mode = high ? ui::ContrastMode::High : ui::ContrastMode::Normal;
+        const auto mode = high ? common::ContrastMode::High : common::ContrastMode::Normal;
         return QTest::qWaitFor([&] { return Form1->Contrast() == mode; });
     }
 
@@ -324,8 +324,8 @@ private slots:
     void startsInTheLayoutsColoursWhereNoSettingIsRead()
     {
         const auto* application = static_cast<TApplication*>(QCoreApplication::instance());
-        QCOMPARE(application->Contrast(), ui::ContrastMode::Normal);
-        QCOMPARE(Form1->Contrast(), ui::ContrastMode::Normal);
+        QCOMPARE(application->Contrast(), common::ContrastMode::Normal);
+        QCOMPARE(Form1->Contrast(), common::ContrastMode::Normal);
         checkLayoutColours(*Form1);
         QVERIFY2(saidAtStartUp.isEmpty(), qPrintable(saidAtStartUp.join('\n')));
         QVERIFY(!QApplication::activeModalWidget());
@@ -337,10 +337,10 @@ private slots:
         portal().WithdrawAll();
         QVERIFY(portal_->Registered());
         const layer::DesktopContrast startingNow({});
-        QCOMPARE(startingNow.Mode(), ui::ContrastMode::Normal);
+        QCOMPARE(startingNow.Mode(), common::ContrastMode::Normal);
         portal().Offer("org.gnome.desktop.interface", "color-scheme", 1u);
         QTest::qWait(300);
-        QCOMPARE(Form1->Contrast(), ui::ContrastMode::Normal);
+        QCOMPARE(Form1->Contrast(), common::ContrastMode::Normal);
         checkLayoutColours(*Form1);
     }
 
@@ -378,7 +378,7 @@ private slots:
         QFETCH(QVariant, value);
         QFETCH(bool, high);
         portal().Offer(group, group == Gnome ? "high-contrast" : "contrast", value);
-        const auto mode = high ? ui::ContrastMode::High : ui::ContrastMode::Normal;
+        const auto mode = high ? common::ContrastMode::High : common::ContrastMode::Normal;
         QTRY_COMPARE(Form1->Contrast(), mode);
         if (high)
             checkHighContrast(*Form1, QApplication::palette());
@@ -410,14 +410,15 @@ private slots:
         if (gnomeKey.isValid())
             portal().Offer(Gnome, "high-contrast", gnomeKey);
         const layer::DesktopContrast startingNow({});
-        QCOMPARE(startingNow.Mode(), high ? ui::ContrastMode::High : ui::ContrastMode::Normal);
+        QCOMPARE(
+            startingNow.Mode(), high ? common::ContrastMode::High : common::ContrastMode::Normal);
     }
 
     void aWindowMadeInHighContrastStartsInIt()
     {
         QVERIFY(setPortalsContrast(true));
         TForm1 another;
-        QCOMPARE(another.Contrast(), ui::ContrastMode::High);
+        QCOMPARE(another.Contrast(), common::ContrastMode::High);
         checkHighContrast(another, QApplication::palette());
         QVERIFY(setPortalsContrast(false));
     }

@@ -5,7 +5,7 @@
 // shows as a difference. The layout table's test and every window test on each toolkit hold what
 // they see against it. Places and sizes are pixels at 96 pixels per inch; texts are UTF-8.
 
-#include "ui/layout.h"
+#include "common/layout.h"
 
 #include <array>
 #include <optional>
@@ -24,7 +24,7 @@ enum class SystemColour {
 };
 
 // A colour of the window's own, by its red, green and blue parts, or the system's.
-using Colour = std::variant<ui::Rgb, SystemColour>;
+using Colour = std::variant<common::Rgb, SystemColour>;
 
 // A font: its family, its height in pixels and the colour of its text.
 struct Font {
@@ -36,17 +36,17 @@ struct Font {
 // The window itself.
 struct Form {
     std::string_view name; // its class
-    ui::Rect outer; // on the screen, the frame included
+    common::Rect outer; // on the screen, the frame included
     std::string_view caption;
-    ui::Rgb colour; // of the client area
+    common::Rgb colour; // of the client area
     Font font; // which the controls share unless they have their own
 };
 
 // One control.
 struct Control {
     std::string_view name;
-    ui::ControlKind kind;
-    ui::Rect rect; // in the window's client area
+    common::ControlKind kind;
+    common::Rect rect; // in the window's client area
     std::string_view text; // caption, or a field's first text
     Colour colour; // background
     Font font;
@@ -56,10 +56,10 @@ struct Control {
 };
 
 inline constexpr Font WindowFont { "MS Sans Serif", 11, SystemColour::clWindowText };
-inline constexpr Font FieldLabelFont { "MS Sans Serif", 19, ui::Rgb { 255, 0, 0 } };
-inline constexpr Font AnswerLabelFont { "MS Sans Serif", 19, ui::Rgb { 255, 255, 0 } };
-inline constexpr ui::Rgb FieldLabelColour { 128, 255, 255 };
-inline constexpr ui::Rgb AnswerLabelColour { 0, 255, 0 };
+inline constexpr Font FieldLabelFont { "MS Sans Serif", 19, common::Rgb { 255, 0, 0 } };
+inline constexpr Font AnswerLabelFont { "MS Sans Serif", 19, common::Rgb { 255, 255, 0 } };
+inline constexpr common::Rgb FieldLabelColour { 128, 255, 255 };
+inline constexpr common::Rgb AnswerLabelColour { 0, 255, 0 };
 
 inline constexpr Form Form1 {
     .name = "TForm1",
@@ -71,25 +71,25 @@ inline constexpr Form Form1 {
 
 // The ten controls, in the order the window creates them.
 inline constexpr std::array<Control, 10> Controls { {
-    { "Label1", ui::ControlKind::Label, { 208, 16, 125, 24 }, "Первое число", FieldLabelColour,
+    { "Label1", common::ControlKind::Label, { 208, 16, 125, 24 }, "Первое число", FieldLabelColour,
         FieldLabelFont, "", TCursor::crDefault, std::nullopt },
-    { "Label2", ui::ControlKind::Label, { 208, 56, 123, 24 }, "Второе число", FieldLabelColour,
+    { "Label2", common::ControlKind::Label, { 208, 56, 123, 24 }, "Второе число", FieldLabelColour,
         FieldLabelFont, "", TCursor::crDefault, std::nullopt },
-    { "Label3", ui::ControlKind::Label, { 208, 104, 57, 24 }, "Ответ", AnswerLabelColour,
+    { "Label3", common::ControlKind::Label, { 208, 104, 57, 24 }, "Ответ", AnswerLabelColour,
         AnswerLabelFont, "", TCursor::crDefault, std::nullopt },
-    { "Edit1", ui::ControlKind::Edit, { 16, 16, 169, 21 }, "", SystemColour::clWindow, WindowFont,
-        "", TCursor::crDefault, 0 },
-    { "Edit2", ui::ControlKind::Edit, { 16, 56, 169, 21 }, "", SystemColour::clWindow, WindowFont,
-        "", TCursor::crDefault, 1 },
-    { "Edit3", ui::ControlKind::Edit, { 16, 96, 169, 21 }, "", SystemColour::clWindow, WindowFont,
-        "", TCursor::crDefault, 2 },
-    { "Button2", ui::ControlKind::Button, { 96, 160, 57, 33 }, "--", SystemColour::clBtnFace,
+    { "Edit1", common::ControlKind::Edit, { 16, 16, 169, 21 }, "", SystemColour::clWindow,
+        WindowFont, "", TCursor::crDefault, 0 },
+    { "Edit2", common::ControlKind::Edit, { 16, 56, 169, 21 }, "", SystemColour::clWindow,
+        WindowFont, "", TCursor::crDefault, 1 },
+    { "Edit3", common::ControlKind::Edit, { 16, 96, 169, 21 }, "", SystemColour::clWindow,
+        WindowFont, "", TCursor::crDefault, 2 },
+    { "Button2", common::ControlKind::Button, { 96, 160, 57, 33 }, "--", SystemColour::clBtnFace,
         WindowFont, "Вычитание", TCursor::crDrag, 3 },
-    { "Button3", ui::ControlKind::Button, { 176, 160, 57, 33 }, "x", SystemColour::clBtnFace,
+    { "Button3", common::ControlKind::Button, { 176, 160, 57, 33 }, "x", SystemColour::clBtnFace,
         WindowFont, "Умножение", TCursor::crCross, 4 },
-    { "Button4", ui::ControlKind::Button, { 256, 160, 49, 33 }, "/", SystemColour::clBtnFace,
+    { "Button4", common::ControlKind::Button, { 256, 160, 49, 33 }, "/", SystemColour::clBtnFace,
         WindowFont, "Деление", TCursor::crCross, 5 },
-    { "Button1", ui::ControlKind::Button, { 24, 160, 49, 33 }, "+", SystemColour::clBtnFace,
+    { "Button1", common::ControlKind::Button, { 24, 160, 49, 33 }, "+", SystemColour::clBtnFace,
         WindowFont, "Сложение", TCursor::crDrag, 6 },
 } };
 

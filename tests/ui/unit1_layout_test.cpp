@@ -14,16 +14,16 @@ namespace {
 
 // What the table must say for `colour`: a colour of the window's own as it stands; a system
 // colour as none, since each toolkit has its own.
-std::optional<ui::Rgb> tableColour(const expected::Colour& colour)
+std::optional<common::Rgb> tableColour(const expected::Colour& colour)
 {
-    if (const auto* own = std::get_if<ui::Rgb>(&colour))
+    if (const auto* own = std::get_if<common::Rgb>(&colour))
         return *own;
     return std::nullopt;
 }
 
 TEST(Unit1LayoutTest, HoldsTheWindow)
 {
-    const ui::FormLayout& form = ui::Unit1::Form;
+    const common::FormLayout& form = ui::Unit1::Form;
     const expected::Form& want = expected::Form1;
     EXPECT_EQ(form.name, want.name);
     EXPECT_EQ(form.outerRect, want.outer);
@@ -40,7 +40,7 @@ TEST(Unit1LayoutTest, HoldsEveryControlInItsOrder)
     const auto& controls = ui::Unit1::Form.controls;
     ASSERT_EQ(controls.size(), expected::Controls.size());
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        const ui::ControlLayout& entry = controls[i];
+        const common::ControlLayout& entry = controls[i];
         const expected::Control& want = expected::Controls[i];
         SCOPED_TRACE(std::string(want.name));
         EXPECT_EQ(entry.name, want.name);
@@ -75,8 +75,8 @@ TEST(Unit1LayoutTest, EachLabelNamesTheFieldBesideIt)
     for (const auto& [label, field] :
         { std::pair { "Label1", "Edit1" }, { "Label2", "Edit2" }, { "Label3", "Edit3" } }) {
         const auto& controls = ui::Unit1::Form.controls;
-        const auto entry = std::ranges::find(
-            controls, std::string_view(label), [](const ui::ControlLayout& c) { return c.name; });
+        const auto entry = std::ranges::find(controls, std::string_view(label),
+            [](const common::ControlLayout& c) { return c.name; });
         ASSERT_NE(entry, controls.end()) << label;
         EXPECT_EQ(entry->buddy, field);
     }

@@ -78,7 +78,7 @@ TEST_F(AnnouncementTest, SpaceOnPlusToldOfTheAnswerWithoutMovingTheFocus)
     hearAllSoFar();
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].first, Form1->Edit3->Handle());
-    EXPECT_EQ(win32::utf8Text(heard[0].second), "5");
+    EXPECT_EQ(layer::utf8Text(heard[0].second), "5");
     EXPECT_EQ(GetFocus(), Form1->Button1->Handle());
 
     // The same answer again is told again: the click still answered.

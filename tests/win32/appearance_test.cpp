@@ -36,10 +36,10 @@ COLORREF themedButtonFace(HWND window, POINT point)
     const HTHEME theme = GetWindowTheme(window);
     RECT area;
     GetClientRect(window, &area);
-    const win32::WindowDc screen(nullptr);
-    const win32::OwnedMemoryDc dc(CreateCompatibleDC(screen.get()));
-    const win32::OwnedBitmap bitmap(CreateCompatibleBitmap(screen.get(), area.right, area.bottom));
-    const win32::SelectedObject selected(dc.get(), bitmap.get());
+    const layer::WindowDc screen(nullptr);
+    const layer::OwnedMemoryDc dc(CreateCompatibleDC(screen.get()));
+    const layer::OwnedBitmap bitmap(CreateCompatibleBitmap(screen.get(), area.right, area.bottom));
+    const layer::SelectedObject selected(dc.get(), bitmap.get());
     if (!theme
         || FAILED(DrawThemeBackground(theme, dc.get(), BP_PUSHBUTTON, PBS_NORMAL, &area, nullptr)))
         return CLR_INVALID;
@@ -50,7 +50,7 @@ COLORREF themedButtonFace(HWND window, POINT point)
 // the system's, and a button's face, under the visual styles the calculator asks for, the style's.
 COLORREF colorOf(const expected::Colour& colour, HWND window = nullptr, POINT point = {})
 {
-    if (const auto* own = std::get_if<ui::Rgb>(&colour))
+    if (const auto* own = std::get_if<common::Rgb>(&colour))
         return RGB(own->red, own->green, own->blue);
     switch (std::get<expected::SystemColour>(colour)) {
     case expected::SystemColour::clWindow:
@@ -91,9 +91,9 @@ RECT screenRectOf(HWND window)
 // The size `caption` takes in the font of `window`.
 SIZE captionSize(HWND window, const std::string& caption)
 {
-    const std::wstring text = win32::wideText(caption);
-    const win32::WindowDc dc(window);
-    const win32::SelectedObject font(
+    const std::wstring text = layer::wideText(caption);
+    const layer::WindowDc dc(window);
+    const layer::SelectedObject font(
         dc.get(), reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
     SIZE size {};
     GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &size);
@@ -117,7 +117,7 @@ void checkEveryPlace(int pixelsPerInch)
         const RECT place = placeOf(shown);
         EXPECT_EQ(place.left, scaled(control.rect.left));
         EXPECT_EQ(place.top, scaled(control.rect.top));
-        if (control.kind == ui::ControlKind::Label) {
+        if (control.kind == common::ControlKind::Label) {
             // A label sizes itself to its caption, in whatever font stands in for its own.
             const SIZE caption = captionSize(shown, std::string(control.text));
             EXPECT_EQ(place.right - place.left, caption.cx);
@@ -180,7 +180,7 @@ TEST(AppearanceTest, WindowStandsWhereItsLayoutSays)
     EXPECT_EQ(outer.top, form.outer.top);
     EXPECT_EQ(outer.right - outer.left, form.outer.width);
     EXPECT_EQ(outer.bottom - outer.top, form.outer.height);
-    EXPECT_EQ(textOf(Form1->Handle()), win32::wideText(form.caption));
+    EXPECT_EQ(textOf(Form1->Handle()), layer::wideText(form.caption));
     const LONG_PTR style = GetWindowLongPtrW(Form1->Handle(), GWL_STYLE);
     for (const LONG_PTR part : { WS_THICKFRAME, WS_SYSMENU, WS_MINIMIZEBOX, WS_MAXIMIZEBOX })
         EXPECT_EQ(style & part, part);
@@ -195,7 +195,7 @@ TEST(AppearanceTest, ControlsShowTheirTexts)
 {
     for (const auto& control : Controls) {
         SCOPED_TRACE(std::string(control.name));
-        EXPECT_EQ(textOf(handleOf(control.name)), win32::wideText(control.text));
+        EXPECT_EQ(textOf(handleOf(control.name)), layer::wideText(control.text));
     }
 }
 
@@ -234,7 +234,7 @@ TEST(AppearanceTest, ColoursAreThoseOfTheLayout)
         EXPECT_EQ(screen.at(inside), colorOf(control.colour, shown, clientInside));
         // A label's text is in its own colour. A button's or a field's is the system's text
         // colour, which the pixels cannot tell from their dark frames: read by the label only.
-        if (control.kind == ui::ControlKind::Label) {
+        if (control.kind == common::ControlKind::Label) {
             EXPECT_TRUE(screen.any(screenRectOf(shown), colorOf(control.font.colour)));
         }
     }
@@ -247,10 +247,10 @@ TEST(AppearanceTest, FontsAreThoseOfTheLayoutWithCyrillic)
         const HWND window = handleOf(control.name);
         // The layout's font is asked first; where it has no Cyrillic, Windows' TrueType sans.
         const std::wstring face = fontOf(window).lfFaceName;
-        EXPECT_TRUE(face == win32::wideText(control.font.family) || face == L"Microsoft Sans Serif")
-            << win32::utf8Text(face);
-        const win32::WindowDc dc(window);
-        const win32::SelectedObject font(
+        EXPECT_TRUE(face == layer::wideText(control.font.family) || face == L"Microsoft Sans Serif")
+            << layer::utf8Text(face);
+        const layer::WindowDc dc(window);
+        const layer::SelectedObject font(
             dc.get(), reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
         WORD glyph = 0;
         GetGlyphIndicesW(dc.get(), L"\x0416", 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS);
@@ -269,13 +269,13 @@ TEST(AppearanceTest, ControlsShowTheirCursors)
         shown.cbSize = sizeof shown;
         ASSERT_TRUE(GetCursorInfo(&shown));
         if (control.cursor != TCursor::crDefault)
-            EXPECT_EQ(shown.hCursor, win32::cursorFor(control.cursor));
+            EXPECT_EQ(shown.hCursor, layer::cursorFor(control.cursor));
         else
             EXPECT_EQ(shown.hCursor,
                 LoadCursorW(
-                    nullptr, control.kind == ui::ControlKind::Edit ? IDC_IBEAM : IDC_ARROW));
+                    nullptr, control.kind == common::ControlKind::Edit ? IDC_IBEAM : IDC_ARROW));
     }
-    EXPECT_EQ(win32::cursorFor(TCursor::crCross), LoadCursorW(nullptr, IDC_CROSS));
+    EXPECT_EQ(layer::cursorFor(TCursor::crCross), LoadCursorW(nullptr, IDC_CROSS));
 }
 
 // The drag cursor: its hot spot at the tip of a dark arrow, a light rectangle below, the rest
@@ -283,20 +283,20 @@ TEST(AppearanceTest, ControlsShowTheirCursors)
 TEST(AppearanceTest, DragCursorIsAnArrowWithARectangleBelow)
 {
     ICONINFO info {};
-    ASSERT_TRUE(GetIconInfo(win32::cursorFor(TCursor::crDrag), &info));
-    const win32::OwnedBitmap mask(info.hbmMask);
-    const win32::OwnedBitmap image(info.hbmColor);
+    ASSERT_TRUE(GetIconInfo(layer::cursorFor(TCursor::crDrag), &info));
+    const layer::OwnedBitmap mask(info.hbmMask);
+    const layer::OwnedBitmap image(info.hbmColor);
     EXPECT_FALSE(info.fIcon);
     EXPECT_EQ(info.xHotspot, 0u);
     EXPECT_EQ(info.yHotspot, 0u);
-    const win32::WindowDc screen(nullptr);
-    win32::OwnedMemoryDc dc(CreateCompatibleDC(screen.get()));
+    const layer::WindowDc screen(nullptr);
+    layer::OwnedMemoryDc dc(CreateCompatibleDC(screen.get()));
     const auto maskAt = [&](int x, int y) {
-        const win32::SelectedObject selected(dc.get(), mask.get());
+        const layer::SelectedObject selected(dc.get(), mask.get());
         return GetPixel(dc.get(), x, y);
     };
     const auto imageAt = [&](int x, int y) {
-        const win32::SelectedObject selected(dc.get(), image.get());
+        const layer::SelectedObject selected(dc.get(), image.get());
         return GetPixel(dc.get(), x, y);
     };
     EXPECT_EQ(maskAt(0, 0), RGB(0, 0, 0)); // the tip is drawn
@@ -322,7 +322,7 @@ TEST(AppearanceTest, HintsShowAfterTheirPauseAndHideAfterTheirTime)
         ASSERT_TRUE(waitFor([&] { return IsWindowVisible(hints) != FALSE; }));
         const auto shown = Clock::now();
         expectTook(shown - sent, 500, "the hint showed");
-        EXPECT_EQ(shownHint(), win32::wideText(control.hint));
+        EXPECT_EQ(shownHint(), layer::wideText(control.hint));
         ASSERT_TRUE(waitFor([&] { return !IsWindowVisible(hints); }));
         expectTook(Clock::now() - shown, 2500, "the hint hid");
     }
@@ -335,7 +335,7 @@ TEST(AppearanceTest, NextButtonsHintWaitsThePauseAgain)
     const HWND hints = Form1->HintWindow();
     ASSERT_TRUE(hints);
     const auto hintUp = [&](std::string_view name) {
-        const std::wstring hint = win32::wideText(expected::control(name).hint);
+        const std::wstring hint = layer::wideText(expected::control(name).hint);
         return waitFor([&] { return IsWindowVisible(hints) && shownHint() == hint; });
     };
     restThePointerOn(handleOf("Button1"));

@@ -31,8 +31,8 @@ TEST(CalculationTest, ShowsEveryGoldenAnswer)
             continue;
         SCOPED_TRACE("edge_cases.tsv line " + std::to_string(row.line));
         changeRegionalSeparator(row.separator);
-        typeInto(*Form1->Edit1, win32::wideText(row.first));
-        typeInto(*Form1->Edit2, win32::wideText(row.second));
+        typeInto(*Form1->Edit1, layer::wideText(row.first));
+        typeInto(*Form1->Edit2, layer::wideText(row.second));
         const std::string answerBefore = Form1->Edit3->Text();
         TButton* button = buttonCaptioned(row.caption);
         ASSERT_TRUE(button);
@@ -42,10 +42,10 @@ TEST(CalculationTest, ShowsEveryGoldenAnswer)
         std::smatch expectedFailure;
         if (std::regex_match(row.shown, expectedFailure, failure)) {
             EXPECT_TRUE(box.shown);
-            EXPECT_EQ(box.text, win32::wideText(expectedFailure[1].str()));
+            EXPECT_EQ(box.text, layer::wideText(expectedFailure[1].str()));
             EXPECT_EQ(Form1->Edit3->Text(), answerBefore);
         } else {
-            EXPECT_FALSE(box.shown) << win32::utf8Text(box.text);
+            EXPECT_FALSE(box.shown) << layer::utf8Text(box.text);
             EXPECT_EQ(Form1->Edit3->Text(), row.shown);
         }
         EXPECT_EQ(Form1->Edit1->Text(), row.first);
@@ -118,7 +118,7 @@ TEST(CalculationTest, ReadsAFieldOfAnyLength)
     const std::string longNumber = std::string(40000, '0') + "7";
     typeInto(*Form1->Edit1, L"");
     SendMessageW(Form1->Edit1->Handle(), EM_REPLACESEL, TRUE,
-        reinterpret_cast<LPARAM>(win32::wideText(longNumber).c_str()));
+        reinterpret_cast<LPARAM>(layer::wideText(longNumber).c_str()));
     EXPECT_EQ(Form1->Edit1->Text(), longNumber);
     typeInto(*Form1->Edit2, L"1");
     click(Form1->Button1->Handle());

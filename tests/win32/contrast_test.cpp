@@ -20,7 +20,7 @@
 #include <vector>
 
 using namespace window_test;
-using ui::ContrastMode;
+using common::ContrastMode;
 using ui::Unit1::Form;
 
 namespace {
@@ -79,12 +79,12 @@ private:
     std::vector<COLORREF> before_;
 };
 
-COLORREF colorOf(const ui::Rgb& color)
+COLORREF colorOf(const common::Rgb& color)
 {
     return RGB(color.red, color.green, color.blue);
 }
 
-ui::Rgb rgbOf(COLORREF color)
+common::Rgb rgbOf(COLORREF color)
 {
     return { GetRValue(color), GetGValue(color), GetBValue(color) };
 }
@@ -116,9 +116,9 @@ std::vector<COLORREF> layoutColours()
 }
 
 // The pixels of `area` of what the screen shows.
-std::vector<ui::Rgb> pixelsIn(const ScreenPixels& screen, RECT area)
+std::vector<common::Rgb> pixelsIn(const ScreenPixels& screen, RECT area)
 {
-    std::vector<ui::Rgb> pixels;
+    std::vector<common::Rgb> pixels;
     for (LONG y = area.top; y < area.bottom; ++y)
         for (LONG x = area.left; x < area.right; ++x)
             pixels.push_back(rgbOf(screen.at({ x, y })));
@@ -126,10 +126,10 @@ std::vector<ui::Rgb> pixelsIn(const ScreenPixels& screen, RECT area)
 }
 
 // Where a control's caption or text is drawn: inside the frame of a field or a button.
-RECT captionArea(HWND control, ui::ControlKind kind)
+RECT captionArea(HWND control, common::ControlKind kind)
 {
     RECT area = screenRectOf(control);
-    const int frame = kind == ui::ControlKind::Label ? 0 : 4;
+    const int frame = kind == common::ControlKind::Label ? 0 : 4;
     InflateRect(&area, -frame, -frame);
     return area;
 }
@@ -160,7 +160,7 @@ void checkLayoutColours()
     ClientToScreen(Form1->Handle(), &corner);
     EXPECT_EQ(screen.at(corner), colorOf(Form.color));
     for (const auto& control : Form.controls) {
-        if (control.kind != ui::ControlKind::Label)
+        if (control.kind != common::ControlKind::Label)
             continue;
         SCOPED_TRACE(std::string(control.name));
         const RECT label = screenRectOf(Form1->ControlNamed(control.name)->Handle());
@@ -186,7 +186,7 @@ void checkHighContrast()
     for (const auto& control : Form.controls) {
         SCOPED_TRACE(std::string(control.name));
         const HWND shown = Form1->ControlNamed(control.name)->Handle();
-        if (control.kind == ui::ControlKind::Edit && GetWindowTextLengthW(shown) == 0)
+        if (control.kind == common::ControlKind::Edit && GetWindowTextLengthW(shown) == 0)
             continue;
         const CaptionColours seen
             = captionColours(pixelsIn(screen, captionArea(shown, control.kind)));
@@ -196,14 +196,14 @@ void checkHighContrast()
         EXPECT_GE(seen.ratio, 7.0)
             << nameOf(colorOf(seen.text)) << " on " << nameOf(colorOf(seen.background));
         switch (control.kind) {
-        case ui::ControlKind::Label:
+        case common::ControlKind::Label:
             EXPECT_EQ(colorOf(seen.background), GetSysColor(COLOR_WINDOW));
             EXPECT_EQ(colorOf(seen.text), GetSysColor(COLOR_WINDOWTEXT));
             break;
-        case ui::ControlKind::Edit:
+        case common::ControlKind::Edit:
             EXPECT_EQ(colorOf(seen.background), GetSysColor(COLOR_WINDOW));
             break;
-        case ui::ControlKind::Button:
+        case common::ControlKind::Button:
             EXPECT_EQ(colorOf(seen.background), GetSysColor(COLOR_BTNFACE));
             break;
         }
@@ -344,7 +344,7 @@ TEST_F(ContrastTest, TheApplicationAsksWindowsItself)
     const TApplication::ContrastReader& own = startingContrastReader();
     using Query = ContrastMode (*)();
     ASSERT_TRUE(own.target<Query>());
-    EXPECT_EQ(*own.target<Query>(), &win32::systemContrast);
+    EXPECT_EQ(*own.target<Query>(), &layer::systemContrast);
 
     ImportHook hook(
         "user32.dll", "SystemParametersInfoW", reinterpret_cast<void*>(&answerHighContrast));

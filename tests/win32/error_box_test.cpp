@@ -187,7 +187,7 @@ BeyondTheTextArea lookBeyondTheTextArea(HWND box)
 TEST(ErrorBoxTest, EveryLineOfALongBoxIsWhole)
 {
     if (const char* expected = std::getenv("CALC_EXPECTED_DPI")) {
-        const win32::WindowDc screen(nullptr);
+        const layer::WindowDc screen(nullptr);
         ASSERT_EQ(GetDeviceCaps(screen.get(), LOGPIXELSY), std::atoi(expected));
     }
     // Under Wine, GDI left to place them draws runs of "W" wider than it measures them at 144
@@ -246,7 +246,7 @@ TEST(ErrorBoxTest, LongBoxIsDrawnBeforeWhatTheWindowHasLeftToDraw)
         saved(Sender);
     };
     boxDrew = false;
-    const win32::Owned<HHOOK, UnhookRelease> hook(
+    const layer::Owned<HHOOK, UnhookRelease> hook(
         SetWindowsHookExW(WH_CALLWNDPROCRET, noteTheBoxDrawing, nullptr, GetCurrentThreadId()));
     const ErrorBoxSeen box = answerErrorBox([] { click(Form1->Button1->Handle()); });
     Form1->Button1->OnClick = saved;

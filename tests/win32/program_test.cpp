@@ -18,7 +18,7 @@ namespace {
 struct CloseHandleRelease {
     void operator()(HANDLE handle) const noexcept { CloseHandle(handle); }
 };
-using OwnedProcess = win32::Owned<HANDLE, CloseHandleRelease>;
+using OwnedProcess = layer::Owned<HANDLE, CloseHandleRelease>;
 
 struct Started {
     OwnedProcess process;

@@ -12,8 +12,8 @@ ScreenPixels::ScreenPixels(RECT area)
 {
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
-    const win32::WindowDc screen(nullptr);
-    win32::OwnedMemoryDc copy(CreateCompatibleDC(screen.get()));
+    const layer::WindowDc screen(nullptr);
+    layer::OwnedMemoryDc copy(CreateCompatibleDC(screen.get()));
     BITMAPINFO format {};
     format.bmiHeader.biSize = sizeof format.bmiHeader;
     format.bmiHeader.biWidth = width;
@@ -22,9 +22,9 @@ ScreenPixels::ScreenPixels(RECT area)
     format.bmiHeader.biBitCount = 32;
     format.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    win32::OwnedBitmap image(
+    layer::OwnedBitmap image(
         CreateDIBSection(screen.get(), &format, DIB_RGB_COLORS, &bits, nullptr, 0));
-    const win32::SelectedObject selected(copy.get(), image.get());
+    const layer::SelectedObject selected(copy.get(), image.get());
     BitBlt(copy.get(), 0, 0, width, height, screen.get(), area.left, area.top, SRCCOPY);
     GdiFlush();
     const auto* row = static_cast<const std::uint32_t*>(bits);

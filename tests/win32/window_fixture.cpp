@@ -1,6 +1,6 @@
 #include "window_fixture.h"
 
-#include "app/regional_settings.h"
+#include "common/regional_settings.h"
 #include "win32/wide_text.h"
 
 #include <chrono>
@@ -14,7 +14,7 @@ namespace {
 
 TApplication* theApplication = nullptr;
 std::string standInSeparator = ".";
-ui::ContrastMode standInMode = ui::ContrastMode::Normal;
+common::ContrastMode standInMode = common::ContrastMode::Normal;
 TApplication::ContrastReader applicationsOwnReader;
 
 calc::DecimalSeparator readStandInSeparator()
@@ -285,7 +285,7 @@ void changeRegionalSeparator(const std::string& separator, UINT message)
 
 RealRegionalSettings::RealRegionalSettings()
 {
-    application().SetSeparatorReader(app::regionalDecimalSeparator);
+    application().SetSeparatorReader(common::regionalDecimalSeparator);
     application().ReadRegionalSettings();
 }
 
@@ -295,7 +295,7 @@ RealRegionalSettings::~RealRegionalSettings()
     application().ReadRegionalSettings();
 }
 
-void standInContrast(ui::ContrastMode mode)
+void standInContrast(common::ContrastMode mode)
 {
     standInMode = mode;
 }

@@ -91,7 +91,7 @@ public:
 
 // Makes `mode` the mode of contrast the window learns whenever it next asks, as the tests stand in
 // for Windows' high-contrast setting, which Wine does not keep. Normal at start.
-void standInContrast(ui::ContrastMode mode);
+void standInContrast(common::ContrastMode mode);
 
 // The reader of the mode of contrast that the application started with, before the tests stood in
 // for it.

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ui {
+namespace common {
 
 // How a toolkit draws a message: the widths it measures in the font it draws with, and which
 // characters it draws over the one before.
@@ -46,4 +46,4 @@ struct BrokenLines {
 // milliseconds. Throws std::bad_alloc when there is no memory for the lines.
 BrokenLines BreakIntoLines(std::u16string_view message, double width, TextMeasure& measure);
 
-} // namespace ui
+} // namespace common

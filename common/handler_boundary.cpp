@@ -1,8 +1,8 @@
-#include "ui/handler_boundary.h"
+#include "common/handler_boundary.h"
 
 #include <utility>
 
-namespace ui {
+namespace common {
 
 namespace {
 
@@ -29,4 +29,4 @@ void showFailure(const std::exception_ptr& failure) noexcept
     (*displayInScope)(failure);
 }
 
-} // namespace ui
+} // namespace common

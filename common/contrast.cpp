@@ -1,8 +1,8 @@
-#include "ui/contrast.h"
+#include "common/contrast.h"
 
 #include <optional>
 
-namespace ui {
+namespace common {
 
 namespace {
 
@@ -47,4 +47,4 @@ Colours hintColours(ContrastMode)
     return { SystemColor::Hint, SystemColor::HintText };
 }
 
-} // namespace ui
+} // namespace common

@@ -1,7 +1,7 @@
 // The error box's text for whatever a handler throws.
 
 #include "calc/errors.h"
-#include "ui/failure_text.h"
+#include "common/failure_text.h"
 
 #include <exception>
 #include <gtest/gtest.h>
@@ -9,6 +9,26 @@
 #include <string>
 
 namespace {
+
+TEST(ErrorBoxTextTest, AddsAFullStopOnlyAfterACharacterThatSortsAfterIt)
+{
+    const struct {
+        std::string message;
+        std::string shown;
+    } cases[] = {
+        { "Floating point overflow", "Floating point overflow." },
+        { "'abc' is not a valid floating point value",
+            "'abc' is not a valid floating point value." },
+        { "Done.", "Done." },
+        { "Really!", "Really!" }, // "!" sorts before "."
+        { "Count: 5", "Count: 5." }, // digits sort after "."
+        { "Ends in /", "Ends in /." },
+        { "Число", "Число." },
+        { "", "" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(common::errorBoxText(c.message), c.shown) << c.message;
+}
 
 TEST(FailureTextTest, GivesTheBoxTextOfWhateverWasThrown)
 {
@@ -33,7 +53,7 @@ TEST(FailureTextTest, GivesTheBoxTextOfWhateverWasThrown)
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
-        EXPECT_EQ(ui::failureText(row.failure), row.text);
+        EXPECT_EQ(common::failureText(row.failure), row.text);
     }
 }
 

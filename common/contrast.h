@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/layout.h"
+#include "common/layout.h"
 
 #include <variant>
 
@@ -8,7 +8,7 @@
 // system shows its normal colours, and only the system's while the user has asked every program
 // for them (the system's high-contrast mode). Each layer asks its system for the mode and paints
 // what this says; none decides a colour of its own.
-namespace ui {
+namespace common {
 
 // Whether the system shows its normal colours or the user has asked every program for the
 // system's own colours, chosen to be read by a person with low vision.
@@ -53,4 +53,4 @@ Colours controlColours(const ControlLayout& control, ContrastMode mode);
 // A hint: the system's hint colours in either mode, as the layout gives none.
 Colours hintColours(ContrastMode mode);
 
-} // namespace ui
+} // namespace common

@@ -1,6 +1,6 @@
 // The application title made from the executable's file name.
 
-#include "app/application_title.h"
+#include "common/application_title.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -37,16 +37,16 @@ TEST(ApplicationTitleTest, TakesTheFileNameCutAtItsFirstDotInLowerCaseAfterTheFi
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
-        EXPECT_EQ(app::applicationTitle(row.path, "/"), row.title);
+        EXPECT_EQ(common::applicationTitle(row.path, "/"), row.title);
     }
 }
 
 TEST(ApplicationTitleTest, DropsTheFoldersOfTheSeparatorsItIsGiven)
 {
     // Windows parts folders with either slash; elsewhere a backslash is an ordinary character.
-    EXPECT_EQ(app::applicationTitle("C:\\Program Files\\Calc\\CALC.EXE", "\\/"), "Calc");
-    EXPECT_EQ(app::applicationTitle("C:/Program Files/Calc\\CALC.EXE", "\\/"), "Calc");
-    EXPECT_EQ(app::applicationTitle("/opt/A\\B", "/"), "A\\b");
+    EXPECT_EQ(common::applicationTitle("C:\\Program Files\\Calc\\CALC.EXE", "\\/"), "Calc");
+    EXPECT_EQ(common::applicationTitle("C:/Program Files/Calc\\CALC.EXE", "\\/"), "Calc");
+    EXPECT_EQ(common::applicationTitle("/opt/A\\B", "/"), "A\\b");
 }
 
 } // namespace

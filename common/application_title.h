@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace app {
+namespace common {
 
 // The application title made from the executable's path, both UTF-8: the folders dropped (after
 // the last of `folderSeparators`, the characters the system parts folders with), the file name cut
@@ -13,4 +13,4 @@ namespace app {
 // that are not UTF-8, are kept as they are. Throws only std::bad_alloc.
 std::string applicationTitle(std::string_view executablePath, std::string_view folderSeparators);
 
-} // namespace app
+} // namespace common

@@ -2,10 +2,11 @@
 
 #include <exception>
 #include <functional>
+#include <type_traits>
 
 // Where a failure of the calculator's handlers stops on its way to the toolkit, which must never
 // see an exception; each layer catches everything at its boundary and gives it to showFailure.
-namespace ui {
+namespace common {
 
 // Shows a handler's failure, whatever was thrown, to the user. Never throws.
 using FailureDisplay = std::function<void(const std::exception_ptr& failure)>;
@@ -29,4 +30,19 @@ private:
 // program ends (std::terminate).
 void showFailure(const std::exception_ptr& failure) noexcept;
 
-} // namespace ui
+// The boundary itself: calls `handler` (when set) with `sender`, and gives whatever it throws to
+// showFailure. Each layer calls its controls' handlers through here, with its own sender type.
+template <typename Sender>
+void callHandler(
+    const std::function<void(Sender*)>& handler, std::type_identity_t<Sender>* sender) noexcept
+{
+    if (!handler)
+        return;
+    try {
+        handler(sender);
+    } catch (...) {
+        showFailure(std::current_exception());
+    }
+}
+
+} // namespace common

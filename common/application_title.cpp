@@ -1,4 +1,4 @@
-#include "app/application_title.h"
+#include "common/application_title.h"
 
 #include "calc/utf8.h"
 
@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <optional>
 
-namespace app {
+namespace common {
 
 namespace {
 
@@ -121,4 +121,4 @@ std::string applicationTitle(std::string_view executablePath, std::string_view f
     return title;
 }
 
-} // namespace app
+} // namespace common

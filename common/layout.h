@@ -16,7 +16,7 @@ enum class TCursor {
     crCross, // the system's cross-hair
 };
 
-namespace ui {
+namespace common {
 
 // A rectangle: its top-left corner and its size.
 struct Rect {
@@ -71,4 +71,4 @@ struct FormLayout {
     std::span<const std::string_view> tabOrder; // the names of the controls Tab visits, in order
 };
 
-} // namespace ui
+} // namespace common

@@ -2,7 +2,7 @@
 // the message in its own offsets, and that none draws wider than the box when the widths of a
 // run do not add up, as under some font renderers.
 
-#include "ui/line_breaking.h"
+#include "common/line_breaking.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -15,7 +15,7 @@ const std::u16string smile = u"\U0001F600"; // a surrogate pair
 
 // Every character 10 pixels wide ("W" 20), and `between` more between two characters of a run,
 // which a toolkit's width of a single character does not show.
-class FixedWidths final : public ui::TextMeasure {
+class FixedWidths final : public common::TextMeasure {
 public:
     explicit FixedWidths(double between = 0)
         : between_(between)
@@ -44,23 +44,23 @@ private:
     double between_;
 };
 
-std::vector<std::u16string> linesOf(std::u16string_view message, const ui::BrokenLines& broken)
+std::vector<std::u16string> linesOf(std::u16string_view message, const common::BrokenLines& broken)
 {
     std::vector<std::u16string> lines;
-    for (const ui::LineSpan& line : broken.lines)
+    for (const common::LineSpan& line : broken.lines)
         lines.emplace_back(message.substr(line.start, line.length));
     return lines;
 }
 
 // What every breaking keeps: the lines, with the message's own breaks between them, are the
 // message; each is no wider than the width unless it is one character; the widest is theirs.
-void expectLinesCoverAndFit(
-    std::u16string_view message, double width, const ui::BrokenLines& broken, FixedWidths& widths)
+void expectLinesCoverAndFit(std::u16string_view message, double width,
+    const common::BrokenLines& broken, FixedWidths& widths)
 {
     ASSERT_FALSE(broken.lines.empty());
     std::size_t next = 0;
     double widest = 0;
-    for (const ui::LineSpan& line : broken.lines) {
+    for (const common::LineSpan& line : broken.lines) {
         if (line.start != next) {
             const std::u16string_view between = message.substr(next, line.start - next);
             ASSERT_TRUE(between == u"\r\n" || between == u"\r" || between == u"\n")
@@ -117,7 +117,7 @@ TEST(LineBreakingTest, BreaksWhereAReaderExpects)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         FixedWidths widths(c.between);
-        const ui::BrokenLines broken = ui::BreakIntoLines(c.message, c.width, widths);
+        const common::BrokenLines broken = common::BreakIntoLines(c.message, c.width, widths);
         EXPECT_EQ(linesOf(c.message, broken), c.lines);
         EXPECT_EQ(broken.brokenInsideAWord, c.brokenInsideAWord);
         expectLinesCoverAndFit(c.message, c.width, broken, widths);
@@ -127,8 +127,8 @@ TEST(LineBreakingTest, BreaksWhereAReaderExpects)
 TEST(LineBreakingTest, GivesLinesInTheMessagesOwnOffsets)
 {
     FixedWidths widths;
-    const ui::BrokenLines broken = ui::BreakIntoLines(u"ab\r\ncd efg\nh", 50, widths);
-    const std::vector<ui::LineSpan> expected { { 0, 2 }, { 4, 3 }, { 7, 3 }, { 11, 1 } };
+    const common::BrokenLines broken = common::BreakIntoLines(u"ab\r\ncd efg\nh", 50, widths);
+    const std::vector<common::LineSpan> expected { { 0, 2 }, { 4, 3 }, { 7, 3 }, { 11, 1 } };
     EXPECT_EQ(broken.lines, expected);
     EXPECT_EQ(broken.widest, 30);
 }
@@ -140,7 +140,7 @@ TEST(LineBreakingTest, MeasuresAMillionCharactersInAFewCalls)
     const std::u16string message
         = u"'" + std::u16string(999'999, u'1') + u"x' is not a valid floating point value.";
     FixedWidths widths(1);
-    const ui::BrokenLines broken = ui::BreakIntoLines(message, 900, widths);
+    const common::BrokenLines broken = common::BreakIntoLines(message, 900, widths);
     EXPECT_LT(widths.calls, 100);
     // 81 characters draw 81 * 10 + 80 = 890 pixels, 82 draw 901: the digits fill lines of 81.
     ASSERT_GT(broken.lines.size(), 12'000u);

@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <utility>
 
-namespace ui {
+namespace common {
 
 namespace {
 
@@ -171,4 +171,4 @@ BrokenLines BreakIntoLines(std::u16string_view message, double width, TextMeasur
     return Breaker(message, width, measure).Run();
 }
 
-} // namespace ui
+} // namespace common

@@ -5,7 +5,7 @@
 // The drag cursor's picture, which each layer draws, since no system lends one: a black arrow
 // with a white outline, and below it a small rectangle, white with a black border, on a 32-pixel
 // square that is otherwise transparent. Its hot spot is the arrow's tip, the top left corner.
-namespace ui {
+namespace common {
 
 // A point of the cursor's square, in pixels from its top left corner.
 struct CursorPoint {
@@ -25,4 +25,4 @@ inline constexpr CursorPoint DragCursorBoxCorner { 5, 19 };
 inline constexpr int DragCursorBoxWidth = 11;
 inline constexpr int DragCursorBoxHeight = 8;
 
-} // namespace ui
+} // namespace common

@@ -1,0 +1,28 @@
+#include "common/failure_text.h"
+
+#include "calc/errors.h"
+
+namespace common {
+
+std::string errorBoxText(std::string_view message)
+{
+    std::string text(message);
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
+        text += '.';
+    return text;
+}
+
+std::string failureText(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const calc::Exception& calculationFailure) {
+        return errorBoxText(calculationFailure.message());
+    } catch (const std::exception& otherFailure) {
+        return errorBoxText(otherFailure.what());
+    } catch (...) {
+    }
+    return errorBoxText("Unknown failure");
+}
+
+} // namespace common
