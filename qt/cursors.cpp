@@ -11,7 +11,7 @@ namespace layer {
 
 namespace {
 
-// The drag cursor of ui/cursors.h, drawn on a transparent image.
+// The drag cursor of common/cursors.h, drawn on a transparent image.
 QCursor dragCursor()
 {
     QPixmap image(common::DragCursorSize, common::DragCursorSize);

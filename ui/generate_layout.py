@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Turns a Qt Designer form of the calculator's own controls into a C++ header of constexpr data
-(the types of ui/layout.h), so that every toolkit layer builds the window from the one stored
+(the types of common/layout.h), so that every toolkit layer builds the window from the one stored
 layout.
 
 Usage: generate_layout.py FORM.ui OUTPUT.h

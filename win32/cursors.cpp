@@ -9,7 +9,7 @@ namespace layer {
 
 namespace {
 
-// The drag cursor of ui/cursors.h, drawn on a mask that leaves the rest transparent.
+// The drag cursor of common/cursors.h, drawn on a mask that leaves the rest transparent.
 OwnedCursor makeDragCursor()
 {
     constexpr int Size = common::DragCursorSize;
