@@ -15,11 +15,10 @@ static_assert(significandBits == 64);
 constexpr int largestExponent = X87Format::largestExponent;
 constexpr int smallestNormalExponent = X87Format::smallestNormalExponent;
 
-// With the value written 0.d1 d2 … × 10^point: above this point it exceeds the extended range
-// whatever its digits; below this one it lies under half the smallest subnormal.
-constexpr std::int64_t largestPoint = X87Format::largestDecimalExponent + 1;
-constexpr std::int64_t smallestPoint
-    = X87Format::smallestNormalDecimalExponent - X87Format::decimalDigits - 2;
+// With the value written 0.d1 d2 … × 10^point, its leading digit stands at 10^(point - 1): above
+// this point it exceeds the extended range whatever its digits; below this one it rounds to zero.
+constexpr std::int64_t largestPoint = X87Format::largestLeadExponent + 1;
+constexpr std::int64_t smallestPoint = X87Format::smallestLeadExponent + 1;
 
 // base^n, where it fits 64 bits.
 constexpr std::uint64_t power(std::uint64_t base, int n) noexcept

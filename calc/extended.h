@@ -8,24 +8,88 @@
 #include "calc/processor.h"
 
 #include <cstdint>
+#include <limits>
 
 namespace calc {
 
+// floor(n × log10(2)), the power of ten at or below 2^n, worked out by the compiler.
+// log10(2) = 0.30102999566398… lies strictly between the two fractions below: where both give the
+// same floor, so does log10(2) itself, and where they do not, the build stops rather than guess.
+consteval int decimalExponentOfPowerOfTwo(int n)
+{
+    constexpr std::int64_t scale = 100'000'000'000;
+    constexpr std::int64_t log10Of2Below = 30'102'999'566;
+    constexpr std::int64_t log10Of2Above = 30'102'999'567;
+    const auto floorOf
+        = [](std::int64_t scaled) { return (scaled >= 0 ? scaled : scaled - (scale - 1)) / scale; };
+    const std::int64_t below = floorOf(n * log10Of2Below);
+    if (below != floorOf(n * log10Of2Above))
+        throw "n log10(2) lies too near a whole number for the two fractions to place it";
+    return static_cast<int>(below);
+}
+
 // The x87 extended format, whatever type computes in it. The calculation takes every limit from
-// here.
+// here; the decimal ones are derived from the binary ones, never typed in.
 struct X87Format {
     // Bits of the significand, its leading one included.
     static constexpr int significandBits = 64;
     // The binary exponents of the largest and of the smallest normal value, as 1.f × 2^e.
     static constexpr int largestExponent = 16383;
     static constexpr int smallestNormalExponent = -16382;
-    // The largest value lies below 10^(largestDecimalExponent + 1), the smallest normal value above
-    // 10^(smallestNormalDecimalExponent - 1), and decimalDigits significant digits always survive
-    // a round trip through the format.
-    static constexpr int largestDecimalExponent = 4932;
-    static constexpr int smallestNormalDecimalExponent = -4931;
-    static constexpr int decimalDigits = 18;
+    // The smallest subnormal value is 2^smallestSubnormalExponent: the last bit of the smallest
+    // normal one.
+    static constexpr int smallestSubnormalExponent = smallestNormalExponent - (significandBits - 1);
+
+    // The largest value lies below 10^(largestDecimalExponent + 1). It falls short of
+    // 2^(largestExponent + 1) by one part in 2^64 only, far less than the distance from that power
+    // of two to the nearest power of ten, so both lie between the same two powers of ten.
+    static constexpr int largestDecimalExponent = decimalExponentOfPowerOfTwo(largestExponent + 1);
+    // The smallest normal value lies above 10^(smallestNormalDecimalExponent - 1), and
+    // 10^smallestNormalDecimalExponent is normal (no power of two but 1 is a power of ten).
+    static constexpr int smallestNormalDecimalExponent
+        = decimalExponentOfPowerOfTwo(smallestNormalExponent) + 1;
+    // decimalDigits significant digits always survive a round trip through the format: a step of
+    // the significand, one part in 2^(significandBits - 1), is finer than one in 10^decimalDigits.
+    static constexpr int decimalDigits = decimalExponentOfPowerOfTwo(significandBits - 1);
+    // The smallest subnormal value lies in [10^smallestSubnormalDecimalExponent, 10 times that).
+    static constexpr int smallestSubnormalDecimalExponent
+        = decimalExponentOfPowerOfTwo(smallestSubnormalExponent);
+
+    // Where the leading digit of a decimal number stands, as 10^lead, settles some outcomes
+    // before any conversion. Above largestLeadExponent the number reaches
+    // 10^(largestDecimalExponent + 1) and exceeds the largest value. Below smallestLeadExponent it
+    // lies under a tenth of 10^smallestSubnormalDecimalExponent, so under half the smallest
+    // subnormal (halving takes less than a power of ten off), and rounds to zero.
+    static constexpr int largestLeadExponent = largestDecimalExponent;
+    static constexpr int smallestLeadExponent = smallestSubnormalDecimalExponent - 1;
 };
+
+#if CALC_LONG_DOUBLE_IS_X87
+// Where long double is the x87 format, its limits, as the compiler knows them, confirm the ones
+// above, decimal ones included; elsewhere the derivation stands alone.
+static_assert(std::numeric_limits<long double>::digits == X87Format::significandBits
+    && std::numeric_limits<long double>::max_exponent - 1 == X87Format::largestExponent
+    && std::numeric_limits<long double>::min_exponent - 1 == X87Format::smallestNormalExponent
+    && std::numeric_limits<long double>::has_denorm == std::denorm_present);
+static_assert(
+    std::numeric_limits<long double>::max_exponent10 == X87Format::largestDecimalExponent);
+static_assert(
+    std::numeric_limits<long double>::min_exponent10 == X87Format::smallestNormalDecimalExponent);
+static_assert(std::numeric_limits<long double>::digits10 == X87Format::decimalDigits);
+static_assert(std::numeric_limits<long double>::denorm_min()
+        * static_cast<long double>(std::uint64_t { 1 } << (X87Format::significandBits - 1))
+    == std::numeric_limits<long double>::min());
+// The smallest subnormal, brought up by one factor of ten at a time (each product off by one part
+// in 2^64 at most), lands between 1 and 10.
+consteval bool smallestSubnormalLiesInItsDecade()
+{
+    long double scaled = std::numeric_limits<long double>::denorm_min();
+    for (int n = X87Format::smallestSubnormalDecimalExponent; n < 0; ++n)
+        scaled *= 10;
+    return scaled >= 1 && scaled < 10;
+}
+static_assert(smallestSubnormalLiesInItsDecade());
+#endif
 
 } // namespace calc
 
@@ -49,17 +113,11 @@ inline Extended withExponent(std::uint64_t significand, int exponent) noexcept
 #elif CALC_LONG_DOUBLE_IS_X87
 
 #include <cmath>
-#include <limits>
 
 namespace calc {
 
 // Extended, computed by the processor: long double is the x87 format here.
 using Extended = long double;
-
-static_assert(std::numeric_limits<Extended>::digits == X87Format::significandBits
-    && std::numeric_limits<Extended>::max_exponent - 1 == X87Format::largestExponent
-    && std::numeric_limits<Extended>::min_exponent - 1 == X87Format::smallestNormalExponent
-    && std::numeric_limits<Extended>::has_denorm == std::denorm_present);
 
 // `significand` × 2^`exponent`, rounded to nearest, ties to even.
 inline Extended withExponent(std::uint64_t significand, int exponent) noexcept

@@ -15,13 +15,6 @@ bool isDigit(char c) noexcept
     return c >= '0' && c <= '9';
 }
 
-// Exponents beyond these bounds need no conversion to know the outcome: a number whose
-// leading digit stands at 10^4933 or above overflows the extended range, and one whose leading
-// digit stands below 10^-4952 lies under half its smallest subnormal.
-constexpr std::int64_t largestFiniteLeadExponent = X87Format::largestDecimalExponent;
-constexpr std::int64_t smallestNonZeroLeadExponent
-    = X87Format::smallestNormalDecimalExponent - X87Format::decimalDigits - 8;
-
 // The exponent stops taking digits once its value reaches this; a digit left over rejects.
 constexpr int exponentStop = 500;
 
@@ -149,9 +142,10 @@ Range magnitudeOf(Significand s, Extended& magnitude)
         return Range::Within;
     const std::int64_t leadExponent
         = s.lastExponent + static_cast<std::int64_t>(s.digits.size()) - 1;
-    if (leadExponent > largestFiniteLeadExponent)
+    // Past the format's bounds the outcome is known without a conversion.
+    if (leadExponent > X87Format::largestLeadExponent)
         return Range::Beyond;
-    if (leadExponent < smallestNonZeroLeadExponent)
+    if (leadExponent < X87Format::smallestLeadExponent)
         return Range::Within;
     if (fitsFastPath(s)) {
         magnitude = fastPathValue(s);

@@ -27,8 +27,7 @@ long double wide(Extended value)
     return static_cast<long double>(value);
 }
 
-constexpr int smallestSubnormalExponent
-    = X87Format::smallestNormalExponent - (X87Format::significandBits - 1);
+constexpr int smallestSubnormalExponent = X87Format::smallestSubnormalExponent;
 
 // The exact decimal expansion of `value`, as significant digits with no leading or trailing zero,
 // and the power of ten of the last digit.

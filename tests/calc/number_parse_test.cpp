@@ -156,6 +156,28 @@ TEST(ParseTest, ReadsTheValueExactlyHoweverLongTheText)
         expectParses(c, point);
 }
 
+TEST(ParseTest, ReadsTheEdgesOfTheRangeWhereverTheDigitsStand)
+{
+    // Half the smallest subnormal is 1.82259976594123730126…e-4951: a hair above it rounds up to
+    // that subnormal, a hair below to zero, however the digits are placed around the separator.
+    // At the top, 10^4932 lies within the range, which ends at 1.18973…e4932.
+    const Extended smallest = exactly(0x1p-16445L);
+    const Case cases[] = {
+        { "3.6451995318824746025e-4951", smallest },
+        { "1.8225997659412373013e-4951", smallest },
+        { "-1.8225997659412373013e-4951", -smallest },
+        { "0.000018225997659412373013e-4946", smallest },
+        { "18225997659412373013e-4970", smallest },
+        { "1.8225997659412373012e-4951", 0 },
+        { "9.99e-4952", 0 },
+        { "1e4932", exactly(0xd72cb2a95c7ef6cdp+16320L) },
+        { "9.99e4932", rejected },
+        { "0.0000999e4937", rejected },
+    };
+    for (const Case& c : cases)
+        expectParses(c, point);
+}
+
 TEST(ParseTest, HandlesAMillionDigits)
 {
     const std::string nines(1'000'000, '9');
