@@ -6,11 +6,11 @@
 #include "TLabel.h"
 #include "control_appearance.h"
 #include "handler_boundary.h"
-#include "hint_timing.h"
+#include "hints.h"
+#include "tab_order.h"
 #include "wide_text.h"
 
 #include <algorithm>
-#include <commctrl.h>
 #include <stdexcept>
 #include <utility>
 #include <uxtheme.h>
@@ -124,12 +124,8 @@ void TForm::SetContrast(common::ContrastMode mode)
 
 void TForm::paintHints()
 {
-    if (!hints_)
-        return;
-    // The hint control takes the system's colours once, when it is made.
-    const common::Colours colours = common::hintColours(contrast_);
-    SendMessageW(hints_.get(), TTM_SETTIPBKCOLOR, layer::colorOf(colours.background), 0);
-    SendMessageW(hints_.get(), TTM_SETTIPTEXTCOLOR, layer::colorOf(colours.text), 0);
+    if (hints_)
+        layer::paintHints(hints_.get(), common::hintColours(contrast_));
 }
 
 int TForm::Scaled(int pixels) const noexcept
@@ -151,47 +147,16 @@ HFONT TForm::FontFor(const TFontRequest& font)
 
 void TForm::ApplyTabOrder()
 {
-    std::vector<TControl*> ordered;
-    std::copy_if(controls_.begin(), controls_.end(), std::back_inserter(ordered),
-        [](const TControl* control) { return control->TabOrder() >= 0; });
-    std::stable_sort(ordered.begin(), ordered.end(),
-        [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
-    HWND previous = HWND_TOP;
-    const auto putNext = [&](const TControl& control) {
-        const HWND before = GetWindow(control.Handle(), GW_HWNDPREV);
-        if (previous == HWND_TOP ? before != nullptr : before != previous)
-            SetWindowPos(
-                control.Handle(), previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        previous = control.Handle();
-    };
-    for (const TControl* control : ordered) {
-        // Windows names a field for a screen reader by the label just before it.
-        for (const TControl* label : controls_)
-            if (label->Buddy() == control->Name())
-                putNext(*label);
-        putNext(*control);
-    }
+    layer::orderTabStops(controls_);
 }
 
 void TForm::SetHint(const TControl& control, const std::wstring& text)
 {
     if (!hints_) {
-        hints_.reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-            WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-            CW_USEDEFAULT, Handle(), nullptr, GetModuleHandleW(nullptr), nullptr));
-        if (!hints_)
-            throw std::runtime_error("Cannot create the hints of the calculator window");
-        layer::setHintTiming(hints_.get());
+        hints_ = layer::createHints(Handle());
         paintHints();
     }
-    TOOLINFOW tool {};
-    tool.cbSize = sizeof tool;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = Handle();
-    tool.uId = reinterpret_cast<UINT_PTR>(control.Handle());
-    tool.lpszText = const_cast<wchar_t*>(text.c_str());
-    SendMessageW(hints_.get(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    SendMessageW(hints_.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    layer::setHint(hints_.get(), Handle(), control.Handle(), text);
 }
 
 LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
