@@ -4,7 +4,7 @@
 // of times and prints the median and the slowest run of each, in milliseconds.
 //
 // With --screen-reader, the box is left for a screen reader on the accessibility bus to read and
-// answer (bench/screen_reader.py), and the time until it has done so is printed too.
+// answer (tests/qt/box_reader.py), and the time until it has done so is printed too.
 //
 // Usage: error_box_bench [--screen-reader] [runs] [field length...]
 

@@ -21,7 +21,7 @@ alert and no answer, the million-character box speaks its alert and message, and
 starts within half a second. With --runs N it runs N times
 and also fails when the runs did not speak the same words (the say-all's time aside).
 
-Usage: bench/orca_answer.py [--runs N] [build folder, default build]
+Usage: tests/qt/orca_walkthrough.py [--runs N] [build folder, default build]
 Needs the Debian packages orca, speech-dispatcher, at-spi2-core, dbus-x11, xvfb, xdotool,
 python3-pyatspi, espeak-ng and openbox.
 """
