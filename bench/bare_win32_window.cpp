@@ -32,12 +32,12 @@ int main()
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = L"BareWindow";
     RegisterClassW(&windowClass);
-    const ui::Rect outer = ui::Unit1::Form.outerRect;
+    const common::Rect outer = ui::Unit1::Form.outerRect;
     const HWND window = CreateWindowExW(0, L"BareWindow", L"Bare window", WS_OVERLAPPEDWINDOW,
         outer.left, outer.top, outer.width, outer.height, nullptr, nullptr, instance, nullptr);
-    for (const ui::ControlLayout& control : ui::Unit1::Controls) {
-        const wchar_t* kind = control.kind == ui::ControlKind::Edit ? L"EDIT"
-            : control.kind == ui::ControlKind::Label                ? L"STATIC"
+    for (const common::ControlLayout& control : ui::Unit1::Controls) {
+        const wchar_t* kind = control.kind == common::ControlKind::Edit ? L"EDIT"
+            : control.kind == common::ControlKind::Label                ? L"STATIC"
                                                                     : L"BUTTON";
         CreateWindowExW(0, kind, L"+", WS_CHILD | WS_VISIBLE, control.rect.left, control.rect.top,
             control.rect.width, control.rect.height, window, nullptr, instance, nullptr);

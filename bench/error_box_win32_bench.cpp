@@ -70,16 +70,16 @@ std::uint64_t screenCopyOfText(HWND box)
     GetWindowRect(text ? text : box, &area);
     const int width = std::clamp<int>(area.right - area.left, 1, 400);
     const int height = std::clamp<int>(area.bottom - area.top, 1, 40);
-    const win32::WindowDc screen(nullptr);
-    const win32::OwnedMemoryDc copy(CreateCompatibleDC(screen.get()));
+    const layer::WindowDc screen(nullptr);
+    const layer::OwnedMemoryDc copy(CreateCompatibleDC(screen.get()));
     BITMAPINFO format {};
     format.bmiHeader = { sizeof format.bmiHeader, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0 };
     void* bits = nullptr;
-    const win32::OwnedBitmap bitmap(
+    const layer::OwnedBitmap bitmap(
         CreateDIBSection(copy.get(), &format, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!bitmap)
         return 0;
-    const win32::SelectedObject selected(copy.get(), bitmap.get());
+    const layer::SelectedObject selected(copy.get(), bitmap.get());
     BitBlt(copy.get(), 0, 0, width, height, screen.get(), area.left, area.top, SRCCOPY);
     GdiFlush();
     std::uint64_t hash = 14695981039346656037u; // FNV-1a
