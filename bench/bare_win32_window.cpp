@@ -38,7 +38,7 @@ int main()
     for (const common::ControlLayout& control : ui::Unit1::Controls) {
         const wchar_t* kind = control.kind == common::ControlKind::Edit ? L"EDIT"
             : control.kind == common::ControlKind::Label                ? L"STATIC"
-                                                                    : L"BUTTON";
+                                                                        : L"BUTTON";
         CreateWindowExW(0, kind, L"+", WS_CHILD | WS_VISIBLE, control.rect.left, control.rect.top,
             control.rect.width, control.rect.height, window, nullptr, instance, nullptr);
     }
