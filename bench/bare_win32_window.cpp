@@ -5,8 +5,7 @@
 // same controls and hand Wine the same icon.
 
 #include "ui/Unit1_layout.h"
-
-#include <windows.h>
+#include "win32/winapi.h"
 
 namespace {
 

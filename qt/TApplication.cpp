@@ -8,7 +8,7 @@
 #include "desktop_contrast.h"
 #include "error_box.h"
 #include "error_box_accessible.h"
-#include "hint_timing.h"
+#include "hints.h"
 
 #include <QAccessible>
 #include <QEvent>

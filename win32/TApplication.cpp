@@ -3,8 +3,8 @@
 #include "common/application_title.h"
 #include "common/failure_text.h"
 #include "common/regional_settings.h"
+#include "desktop_contrast.h"
 #include "error_box.h"
-#include "system_colours.h"
 #include "wide_text.h"
 
 #include <commctrl.h>

@@ -4,13 +4,13 @@
 #include "calc/decimal_separator.h"
 #include "common/contrast.h"
 #include "common/handler_boundary.h"
+#include "winapi.h"
 
 #include <exception>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
-#include <windows.h>
 
 // The application object: the frame around the one calculator window. It takes its title from the
 // executable's file name, carries the icon and the hint timing, keeps the decimal separator in

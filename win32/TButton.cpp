@@ -1,7 +1,7 @@
 #include "TButton.h"
 
 #include "TForm.h"
-#include "handler_boundary.h"
+#include "guarded.h"
 #include "wide_text.h"
 
 TButton::TButton(TForm& form, const common::ControlLayout& entry)

@@ -3,12 +3,12 @@
 #include "TObject.h"
 #include "common/contrast.h"
 #include "common/layout.h"
+#include "control_appearance.h"
 #include "owned_handle.h"
-#include "system_colours.h"
+#include "winapi.h"
 
 #include <string>
 #include <string_view>
-#include <windows.h>
 
 class TForm;
 

@@ -2,7 +2,7 @@
 
 #include "announcement.h"
 #include "common/pasted_text.h"
-#include "handler_boundary.h"
+#include "guarded.h"
 #include "wide_text.h"
 
 #include <commctrl.h>

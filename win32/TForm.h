@@ -4,15 +4,15 @@
 #include "TObject.h"
 #include "common/contrast.h"
 #include "common/layout.h"
+#include "control_appearance.h"
 #include "owned_handle.h"
-#include "system_colours.h"
+#include "winapi.h"
 
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
-#include <windows.h>
 
 // A top-level window whose controls stand where its stored layout puts them, at 96 pixels per
 // inch and scaled with the screen's density, anchored to the top-left corner so that resizing

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "common/layout.h"
-
-#include <windows.h>
+#include "winapi.h"
 
 namespace layer {
 

@@ -1,7 +1,7 @@
 #include "hints.h"
 
 #include "common/hint_timing.h"
-#include "system_colours.h"
+#include "control_appearance.h"
 
 #include <commctrl.h>
 #include <stdexcept>

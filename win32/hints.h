@@ -2,9 +2,9 @@
 
 #include "common/contrast.h"
 #include "owned_handle.h"
+#include "winapi.h"
 
 #include <string>
-#include <windows.h>
 
 // The window's hints: one tooltip control that shows each control's hint while the pointer rests
 // on it.

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/line_breaking.h"
+#include "winapi.h"
 
 #include <string>
-#include <windows.h>
 
 namespace layer {
 

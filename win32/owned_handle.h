@@ -1,7 +1,8 @@
 #pragma once
 
+#include "winapi.h"
+
 #include <utility>
-#include <windows.h>
 
 namespace layer {
 

@@ -1,8 +1,9 @@
 #include "common/regional_settings.h"
 
+#include "winapi.h"
+
 #include <iterator>
 #include <string_view>
-#include <windows.h>
 
 calc::DecimalSeparator common::regionalDecimalSeparator()
 {

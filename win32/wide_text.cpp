@@ -1,8 +1,9 @@
 #include "wide_text.h"
 
+#include "winapi.h"
+
 #include <limits>
 #include <stdexcept>
-#include <windows.h>
 
 namespace layer {
 

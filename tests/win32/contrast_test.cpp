@@ -9,7 +9,7 @@
 #include "import_hook.h"
 #include "screen_pixels.h"
 #include "ui/Unit1_layout.h"
-#include "win32/system_colours.h"
+#include "win32/desktop_contrast.h"
 #include "window_fixture.h"
 
 #include <algorithm>

@@ -2,9 +2,10 @@
 // ever. tests/win32/nothing-outlives-its-test kills it as CTest kills a test that runs out of time,
 // and then looks for anything of it left running.
 
+#include "win32/winapi.h"
+
 #include <cstdio>
 #include <string>
-#include <windows.h>
 
 int main()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <windows.h>
+#include "win32/winapi.h"
 
 namespace window_test {
 

@@ -2,12 +2,12 @@
 // start asked, the title from its file name on the error box, and exit status 0 once closed.
 
 #include "win32/owned_handle.h"
+#include "win32/winapi.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include <windows.h>
 
 // The waits below sleep with Windows' own Sleep, not std::this_thread::sleep_for: MinGW's
 // thread library ends that wait by the tick count (GetTickCount), which stands still where Wine's

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "win32/winapi.h"
+
 #include <vector>
-#include <windows.h>
 
 namespace window_test {
 

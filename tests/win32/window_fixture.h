@@ -7,10 +7,10 @@
 
 #include "ui/Unit1.h"
 #include "win32/TApplication.h"
+#include "win32/winapi.h"
 
 #include <functional>
 #include <string>
-#include <windows.h>
 
 namespace window_test {
 

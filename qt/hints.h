@@ -2,6 +2,8 @@
 
 #include <QProxyStyle>
 
+// The window's hints: the toolkit's own tooltips, which show each control's hint while the pointer
+// rests on it, given the calculator's timings.
 namespace layer {
 
 // The toolkit's style with the calculator's hint pause (common::HintPause) before every hint, the

@@ -2,9 +2,9 @@
 
 #include "TObject.h"
 #include "common/handler_boundary.h"
+#include "winapi.h"
 
 #include <exception>
-#include <windows.h>
 
 namespace layer {
 

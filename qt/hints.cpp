@@ -1,4 +1,4 @@
-#include "hint_timing.h"
+#include "hints.h"
 
 #include "common/hint_timing.h"
 
