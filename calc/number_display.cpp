@@ -11,6 +11,15 @@ namespace {
 
 constexpr int recordDigits = 18; // taken exactly from the value
 constexpr int shownDigits = 15; // kept by the 16th-digit rule
+static_assert(shownDigits < recordDigits, "the digit after the shown ones decides the rounding");
+
+// 10^shownDigits, exact in a double: the least whole number with more digits than are shown.
+constexpr double firstUnshownWhole = [] {
+    double power = 1;
+    for (int digit = 0; digit < shownDigits; ++digit)
+        power *= 10;
+    return power;
+}();
 
 // A decimal digit record: the magnitude is 0.d1 d2 … dn × 10^exponent, with at most 15 digits
 // and no trailing zeros.
@@ -117,7 +126,7 @@ std::string displayNumber(Extended value, DecimalSeparator separator)
         return "0";
     // A whole number of up to 15 digits shows as it is, in fixed notation: the most common answer
     // needs no digit record.
-    if (absolute(value) < 1e15 && isWhole(value)) {
+    if (absolute(value) < firstUnshownWhole && isWhole(value)) {
         std::array<char, 24> text {};
         const auto end
             = std::to_chars(text.data(), text.data() + text.size(), static_cast<long long>(value))

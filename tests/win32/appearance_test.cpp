@@ -1,8 +1,10 @@
 // The Windows window as a user sees it: where everything stands, its colours and fonts read from
 // the screen's pixels, the hints and cursors of the controls, and the layout at another density.
 // Every expected place, size, text, colour, font, hint, cursor comes from the window written out
-// by hand in tests/ui/unit1_expected.h, not from the table the window is built from.
+// by hand in tests/ui/unit1_expected.h, not from the table the window is built from; the hints'
+// timings are the shared rule's (common/hint_timing.h), as on Qt.
 
+#include "common/hint_timing.h"
 #include "cursors.h"
 #include "screen_pixels.h"
 #include "tests/ui/unit1_expected.h"
@@ -312,8 +314,8 @@ TEST(AppearanceTest, HintsShowAfterTheirPauseAndHideAfterTheirTime)
 {
     const HWND hints = Form1->HintWindow();
     ASSERT_TRUE(hints);
-    EXPECT_EQ(SendMessageW(hints, TTM_GETDELAYTIME, TTDT_INITIAL, 0), 500);
-    EXPECT_EQ(SendMessageW(hints, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 2500);
+    EXPECT_EQ(SendMessageW(hints, TTM_GETDELAYTIME, TTDT_INITIAL, 0), common::HintPause);
+    EXPECT_EQ(SendMessageW(hints, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), common::HintHidePause);
     for (const auto& control : Controls) {
         if (control.hint.empty())
             continue;
@@ -321,10 +323,10 @@ TEST(AppearanceTest, HintsShowAfterTheirPauseAndHideAfterTheirTime)
         const auto sent = restThePointerOn(handleOf(control.name));
         ASSERT_TRUE(waitFor([&] { return IsWindowVisible(hints) != FALSE; }));
         const auto shown = Clock::now();
-        expectTook(shown - sent, 500, "the hint showed");
+        expectTook(shown - sent, common::HintPause, "the hint showed");
         EXPECT_EQ(shownHint(), layer::wideText(control.hint));
         ASSERT_TRUE(waitFor([&] { return !IsWindowVisible(hints); }));
-        expectTook(Clock::now() - shown, 2500, "the hint hid");
+        expectTook(Clock::now() - shown, common::HintHidePause, "the hint hid");
     }
 }
 
@@ -343,7 +345,7 @@ TEST(AppearanceTest, NextButtonsHintWaitsThePauseAgain)
     const auto sent = Clock::now();
     movePointerTo(centreOf(handleOf("Button2")));
     ASSERT_TRUE(hintUp("Button2"));
-    expectTook(Clock::now() - sent, 500, "the next button's hint showed");
+    expectTook(Clock::now() - sent, common::HintPause, "the next button's hint showed");
 }
 
 TEST(AppearanceTest, LabelsAndFieldsShowNoHint)
