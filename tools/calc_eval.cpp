@@ -235,7 +235,7 @@ bool evaluate(tools::InputFile& input, std::string_view where, tools::OutputBloc
 int main(int argc, char* argv[])
 {
     tools::passStandardOutputBytesUnchanged();
-    const std::vector<std::string> args = tools::commandLineArguments(argc, argv);
+    const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         std::cout << usage;
         return 0;
@@ -263,7 +263,7 @@ int main(int argc, char* argv[])
             failed = !evaluate(standardInput, "", output);
         }
         for (const std::string& name : commandLine.files) {
-            const std::string where = tools::escape(name) + ": ";
+            const std::string where = name + ": ";
             try {
                 if (name == "-") {
                     tools::InputFile standardInput;

@@ -3,12 +3,8 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tools {
-
-// The command line's arguments after the program's name, as UTF-8 text.
-std::vector<std::string> commandLineArguments(int argc, char* argv[]);
 
 // A file read a block at a time: standard input, or a file opened by name. Its bytes pass as they
 // are: no CR dropped before an LF, no end of input at Ctrl-Z.
@@ -17,7 +13,8 @@ public:
     // Standard input.
     InputFile() noexcept;
 
-    // Opens the file named `path` (UTF-8) for reading. Throws std::system_error when it cannot.
+    // Opens the file named `path`, in the system's encoding of file names, for reading. Throws
+    // std::system_error when it cannot.
     explicit InputFile(const std::string& path);
 
     InputFile(const InputFile&) = delete;

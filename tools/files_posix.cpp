@@ -9,11 +9,6 @@
 
 namespace tools {
 
-std::vector<std::string> commandLineArguments(int argc, char* argv[])
-{
-    return { argv + 1, argv + argc };
-}
-
 InputFile::InputFile() noexcept
     : descriptor_(STDIN_FILENO)
     , opened_(false)

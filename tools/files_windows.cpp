@@ -1,5 +1,4 @@
-// Files on Windows, whose C library opens the standard streams in text mode and whose command line
-// is UTF-16.
+// Files on Windows, whose C library opens the standard streams in text mode.
 #include "tools/files.h"
 
 #include <algorithm>
@@ -8,47 +7,10 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
-#include <memory>
 #include <system_error>
 #include <windows.h>
 
 namespace tools {
-namespace {
-
-std::string utf8Of(const wchar_t* text)
-{
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<std::size_t>(std::max(size, 1)), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, bytes.data(), size, nullptr, nullptr);
-    bytes.pop_back(); // the terminating NUL
-    return bytes;
-}
-
-std::wstring utf16Of(const std::string& text)
-{
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
-    std::wstring characters(static_cast<std::size_t>(std::max(size, 1)), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, characters.data(), size);
-    characters.pop_back();
-    return characters;
-}
-
-} // namespace
-
-std::vector<std::string> commandLineArguments(int argc, char* argv[])
-{
-    // argv holds the arguments in the ANSI code page, which may lose characters of a file name.
-    int count = 0;
-    const std::unique_ptr<LPWSTR, decltype(&LocalFree)> arguments(
-        CommandLineToArgvW(GetCommandLineW(), &count), &LocalFree);
-    if (!arguments)
-        return { argv + 1, argv + argc };
-    std::vector<std::string> utf8;
-    for (int i = 1; i < count; ++i)
-        utf8.push_back(utf8Of(arguments.get()[i]));
-    return utf8;
-}
-
 InputFile::InputFile() noexcept
     : descriptor_(_fileno(stdin))
     , opened_(false)
@@ -57,7 +19,7 @@ InputFile::InputFile() noexcept
 }
 
 InputFile::InputFile(const std::string& path)
-    : descriptor_(_wopen(utf16Of(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT))
+    : descriptor_(_open(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT))
     , opened_(true)
 {
     if (descriptor_ < 0)

@@ -6,9 +6,15 @@
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <csignal>
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -57,4 +63,192 @@ Outcome calcEval(
     Outcome run { readFile(dir / "out"), readFile(dir / "err"), status };
     std::filesystem::remove_all(dir);
     return run;
+}
+
+// How the coprocess is started, fed and ended is the system's own; the rest is shared below.
+#ifdef _WIN32
+struct CalcEvalCoprocess::System {
+    HANDLE input = nullptr; // calc-eval's standard input, written here
+    HANDLE output = nullptr; // its standard output, read here
+    PROCESS_INFORMATION process {};
+
+    explicit System(const std::string& arguments)
+    {
+        SECURITY_ATTRIBUTES inherited { sizeof inherited, nullptr, TRUE };
+        HANDLE childInput = nullptr;
+        HANDLE childOutput = nullptr;
+        if (!CreatePipe(&childInput, &input, &inherited, 0)
+            || !CreatePipe(&output, &childOutput, &inherited, 0))
+            throw std::runtime_error("cannot create the pipes");
+        SetHandleInformation(input, HANDLE_FLAG_INHERIT, 0);
+        SetHandleInformation(output, HANDLE_FLAG_INHERIT, 0);
+        STARTUPINFOW startup { sizeof startup };
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = childInput;
+        startup.hStdOutput = childOutput;
+        startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+        std::wstring commandLine = L"\""
+            + std::filesystem::absolute(CALC_EVAL_PATH).make_preferred().wstring() + L"\" "
+            + std::filesystem::path(arguments).wstring();
+        const BOOL started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0,
+            nullptr, nullptr, &startup, &process);
+        CloseHandle(childInput);
+        CloseHandle(childOutput);
+        if (!started)
+            throw std::runtime_error("cannot start calc-eval");
+    }
+    // Ends calc-eval, whose output then ends.
+    void end()
+    {
+        closeInput();
+        TerminateProcess(process.hProcess, 1);
+        WaitForSingleObject(process.hProcess, INFINITE);
+    }
+    ~System()
+    {
+        CloseHandle(process.hProcess);
+        CloseHandle(process.hThread);
+        CloseHandle(output);
+    }
+    void write(const std::string& text)
+    {
+        DWORD written = 0;
+        if (!WriteFile(input, text.data(), static_cast<DWORD>(text.size()), &written, nullptr)
+            || written != text.size())
+            throw std::runtime_error("cannot write to calc-eval");
+    }
+    std::size_t read(char* buffer, std::size_t size)
+    {
+        DWORD count = 0;
+        return ReadFile(output, buffer, static_cast<DWORD>(size), &count, nullptr) ? count : 0;
+    }
+    void closeInput()
+    {
+        if (input != nullptr)
+            CloseHandle(std::exchange(input, nullptr));
+    }
+    int exitStatus()
+    {
+        WaitForSingleObject(process.hProcess, INFINITE);
+        DWORD status = 0;
+        GetExitCodeProcess(process.hProcess, &status);
+        return static_cast<int>(status);
+    }
+};
+#else
+struct CalcEvalCoprocess::System {
+    int input = -1; // calc-eval's standard input, written here
+    int output = -1; // its standard output, read here
+    pid_t process = -1;
+    int status = -1;
+
+    explicit System(const std::string& arguments)
+    {
+        int toChild[2];
+        int fromChild[2];
+        if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0)
+            throw std::runtime_error("cannot create the pipes");
+        const std::string command = std::string("exec ") + CALC_EVAL_EMULATOR + " '"
+            + std::filesystem::absolute(CALC_EVAL_PATH).string() + "' " + arguments;
+        process = fork();
+        if (process == 0) {
+            dup2(toChild[0], STDIN_FILENO);
+            dup2(fromChild[1], STDOUT_FILENO);
+            execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(toChild[0]);
+        close(fromChild[1]);
+        input = toChild[1];
+        output = fromChild[0];
+        if (process < 0)
+            throw std::runtime_error("cannot start calc-eval");
+    }
+    // Ends calc-eval, whose output then ends.
+    void end()
+    {
+        closeInput();
+        if (status < 0) {
+            kill(process, SIGKILL);
+            waitpid(process, nullptr, 0);
+            status = 128;
+        }
+    }
+    ~System() { close(output); }
+    void write(const std::string& text)
+    {
+        if (::write(input, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+            throw std::runtime_error("cannot write to calc-eval");
+    }
+    std::size_t read(char* buffer, std::size_t size)
+    {
+        const ssize_t count = ::read(output, buffer, size);
+        return count > 0 ? static_cast<std::size_t>(count) : 0;
+    }
+    void closeInput()
+    {
+        if (input >= 0)
+            close(std::exchange(input, -1));
+    }
+    int exitStatus()
+    {
+        int waitStatus = 0;
+        waitpid(process, &waitStatus, 0);
+        status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128;
+        return status;
+    }
+};
+#endif
+
+CalcEvalCoprocess::CalcEvalCoprocess(const std::string& arguments)
+    : system_(std::make_unique<System>(arguments))
+    , reader_([this] { readUntilTheEnd(); })
+{
+}
+
+CalcEvalCoprocess::~CalcEvalCoprocess()
+{
+    // Ending calc-eval ends its output, and so the reader.
+    system_->end();
+    reader_.join();
+}
+
+void CalcEvalCoprocess::readUntilTheEnd()
+{
+    char buffer[4096];
+    for (;;) {
+        const std::size_t count = system_->read(buffer, sizeof buffer);
+        const std::lock_guard lock(mutex_);
+        if (count == 0) {
+            ended_ = true;
+            written_.notify_all();
+            return;
+        }
+        output_.append(buffer, count);
+        written_.notify_all();
+    }
+}
+
+void CalcEvalCoprocess::write(const std::string& text)
+{
+    system_->write(text);
+}
+
+std::optional<std::string> CalcEvalCoprocess::readLine(std::chrono::milliseconds timeout)
+{
+    std::unique_lock lock(mutex_);
+    const bool lineCame = written_.wait_for(
+        lock, timeout, [this] { return ended_ || output_.find('\n') != std::string::npos; });
+    const std::size_t lineFeed = output_.find('\n');
+    if (!lineCame || lineFeed == std::string::npos)
+        return std::nullopt;
+    std::string line = output_.substr(0, lineFeed);
+    output_.erase(0, lineFeed + 1);
+    return line;
+}
+
+int CalcEvalCoprocess::finish()
+{
+    system_->closeInput();
+    return system_->exitStatus();
 }

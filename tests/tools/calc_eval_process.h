@@ -1,6 +1,12 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 
 // What one run of calc-eval wrote, and its exit status.
 struct Outcome {
@@ -16,3 +22,35 @@ struct Outcome {
 // (Windows), it must be empty.
 Outcome calcEval(const std::string& input, const std::string& arguments = "--separator .",
     const std::string& environment = "");
+
+// calc-eval running beside the test, its standard input and output on pipes, as a program that
+// writes one line and waits for its answer drives it. Started as calcEval starts it.
+class CalcEvalCoprocess {
+public:
+    explicit CalcEvalCoprocess(const std::string& arguments = "--separator .");
+    CalcEvalCoprocess(const CalcEvalCoprocess&) = delete;
+    CalcEvalCoprocess& operator=(const CalcEvalCoprocess&) = delete;
+    // Ends calc-eval if it still runs.
+    ~CalcEvalCoprocess();
+
+    // Writes `text` to calc-eval's standard input at once.
+    void write(const std::string& text);
+
+    // The next line calc-eval writes, without its LF, as soon as it is written; nothing when no
+    // whole line comes within `timeout` or calc-eval's output ends first.
+    std::optional<std::string> readLine(std::chrono::milliseconds timeout);
+
+    // Closes calc-eval's standard input and returns its exit status, once it has ended.
+    int finish();
+
+private:
+    struct System;
+    void readUntilTheEnd();
+
+    std::unique_ptr<System> system_;
+    std::mutex mutex_;
+    std::condition_variable written_;
+    std::string output_; // what calc-eval wrote and readLine has not taken
+    bool ended_ = false; // whether calc-eval's output ended
+    std::thread reader_;
+};
