@@ -82,7 +82,8 @@ struct CalcEvalCoprocess::System {
             throw std::runtime_error("cannot create the pipes");
         SetHandleInformation(input, HANDLE_FLAG_INHERIT, 0);
         SetHandleInformation(output, HANDLE_FLAG_INHERIT, 0);
-        STARTUPINFOW startup { sizeof startup };
+        STARTUPINFOW startup {};
+        startup.cb = sizeof startup;
         startup.dwFlags = STARTF_USESTDHANDLES;
         startup.hStdInput = childInput;
         startup.hStdOutput = childOutput;
