@@ -24,7 +24,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-5}
-windows_build=${2:-}
+windows_build=${2:+$(realpath "$2")}
 source bench/common.sh
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DCALC_QT=OFF -DCALC_TESTS=OFF \

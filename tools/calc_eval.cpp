@@ -25,15 +25,16 @@
 
 namespace {
 
-constexpr std::string_view usage = R"(Usage: calc-eval [--separator C] [FILE...]
+constexpr std::string_view usage = R"(Usage: calc-eval [--separator C] [--] [FILE...]
        calc-eval --help | --version
 
 Reads lines "op<TAB>first<TAB>second" from each FILE in turn, or from standard input where there
-is none or where FILE is "-", and runs them in order, as clicks
-on the calculator's buttons: op is a button caption, "+", "--", "x" or "/"; first and second are
-the texts of the two number fields. The stored numbers carry over from line to line and from file to
-file, as in the window. For each line it prints one line: the answer exactly as the answer field shows it, or
-"Class: message" exactly as the error box shows the failure, e.g.
+is none or where FILE is "-" (options come before the files; "--" ends them), and runs them in
+order, as clicks on the calculator's buttons: op is a button caption, "+", "--", "x" or "/";
+first and second are the texts of the two number fields. The stored numbers carry over from line
+to line and from file to file, as in the window. For each line it prints one line: the answer
+exactly as the answer field shows it, or "Class: message" exactly as the error box shows the
+failure, e.g.
   EZeroDivide: Floating point division by zero.
 
 Fields and output use the backslash escapes \t \n \r \\ and \xHH, so that any byte can be passed
@@ -45,8 +46,8 @@ on Windows that of the regional settings, elsewhere that of LC_ALL, then LC_NUME
 A malformed line (not three fields, an unknown op, a bad escape) prints an empty line, so that
 answers stay aligned with their lines, and "calc-eval: line N: <what is wrong>" on standard
 error, "calc-eval: FILE: line N: <what is wrong>" when files are named; a file that cannot be
-read is named with the reason. The run goes on and exits with status 2 at its end. Otherwise the
-exit status is 0.
+read is named with the reason. The run goes on and exits with status 2 at its end, as it does at
+once when standard output cannot be written. Otherwise the exit status is 0.
 
 Answers are written in large blocks while more input is at hand, and all of them before calc-eval
 waits for input, so that a program that writes a line and waits for its answer gets it at once.
