@@ -27,14 +27,71 @@ std::string readFile(const std::filesystem::path& path)
     return text.str();
 }
 
+#ifndef _WIN32
 std::string quoted(const std::filesystem::path& path)
 {
-#ifdef _WIN32
-    return '"' + path.string() + '"';
-#else
     return '\'' + path.string() + '\'';
-#endif
 }
+#endif
+
+#ifdef _WIN32
+// Starts calc-eval with `arguments` (as the C library splits them) on the three given handles,
+// which it inherits; throws std::runtime_error when it cannot. Started directly rather than
+// through the shell, whose own start costs as much again where a start is slow (under an
+// emulator).
+PROCESS_INFORMATION startCalcEval(
+    const std::string& arguments, HANDLE input, HANDLE output, HANDLE error)
+{
+    STARTUPINFOW startup {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = input;
+    startup.hStdOutput = output;
+    startup.hStdError = error;
+    // The program's own path: under Wine, a Unix path is one on the current drive.
+    std::wstring commandLine = L"\""
+        + std::filesystem::absolute(CALC_EVAL_PATH).make_preferred().wstring() + L"\" "
+        + std::filesystem::path(arguments).wstring();
+    PROCESS_INFORMATION process {};
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+            &startup, &process))
+        throw std::runtime_error("cannot start calc-eval");
+    return process;
+}
+
+// Waits for a process started by startCalcEval to end; returns its exit status.
+int exitStatusOf(const PROCESS_INFORMATION& process)
+{
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD status = 0;
+    GetExitCodeProcess(process.hProcess, &status);
+    return static_cast<int>(status);
+}
+
+// A handle closed when it goes.
+struct OwnedHandle {
+    HANDLE handle;
+    explicit OwnedHandle(HANDLE owned)
+        : handle(owned)
+    {
+    }
+    OwnedHandle(const OwnedHandle&) = delete;
+    OwnedHandle& operator=(const OwnedHandle&) = delete;
+    ~OwnedHandle() { CloseHandle(handle); }
+};
+
+// The file `path` opened for a started process to inherit; throws std::runtime_error when it
+// cannot be.
+HANDLE inheritedFile(const std::filesystem::path& path, DWORD access, DWORD creation)
+{
+    SECURITY_ATTRIBUTES inherited { sizeof inherited, nullptr, TRUE };
+    const HANDLE file = CreateFileW(path.wstring().c_str(), access, FILE_SHARE_READ, &inherited,
+        creation, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        throw std::runtime_error("cannot open " + path.string());
+    return file;
+}
+#endif
 
 } // namespace
 
@@ -45,18 +102,25 @@ Outcome calcEval(
         / ("calc-eval-test-" + std::to_string(std::random_device()()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "in", std::ios::binary) << input;
-    // The program's own path: under Wine, a Unix path is one on the current drive.
-    const std::string program = quoted(std::filesystem::absolute(CALC_EVAL_PATH).make_preferred());
-    const std::string redirections
-        = " <" + quoted(dir / "in") + " >" + quoted(dir / "out") + " 2>" + quoted(dir / "err");
 #ifdef _WIN32
     if (!environment.empty())
         throw std::invalid_argument("Windows takes its regional settings from the registry");
-    // The shell drops the first and the last quote of the whole line.
-    const int status = std::system(('"' + program + ' ' + arguments + redirections + '"').c_str());
+    int status = -1;
+    {
+        const OwnedHandle in(inheritedFile(dir / "in", GENERIC_READ, OPEN_EXISTING));
+        const OwnedHandle out(inheritedFile(dir / "out", GENERIC_WRITE, CREATE_ALWAYS));
+        const OwnedHandle err(inheritedFile(dir / "err", GENERIC_WRITE, CREATE_ALWAYS));
+        const PROCESS_INFORMATION process
+            = startCalcEval(arguments, in.handle, out.handle, err.handle);
+        const OwnedHandle processHandle(process.hProcess);
+        const OwnedHandle threadHandle(process.hThread);
+        status = exitStatusOf(process);
+    }
 #else
     const std::string command = "env -u LC_ALL -u LC_NUMERIC -u LANG " + environment + ' '
-        + CALC_EVAL_EMULATOR + ' ' + program + ' ' + arguments + redirections;
+        + CALC_EVAL_EMULATOR + ' ' + quoted(std::filesystem::absolute(CALC_EVAL_PATH)) + ' '
+        + arguments + " <" + quoted(dir / "in") + " >" + quoted(dir / "out") + " 2>"
+        + quoted(dir / "err");
     const int waitStatus = std::system(command.c_str());
     const int status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
 #endif
@@ -82,21 +146,10 @@ struct CalcEvalCoprocess::System {
             throw std::runtime_error("cannot create the pipes");
         SetHandleInformation(input, HANDLE_FLAG_INHERIT, 0);
         SetHandleInformation(output, HANDLE_FLAG_INHERIT, 0);
-        STARTUPINFOW startup {};
-        startup.cb = sizeof startup;
-        startup.dwFlags = STARTF_USESTDHANDLES;
-        startup.hStdInput = childInput;
-        startup.hStdOutput = childOutput;
-        startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
-        std::wstring commandLine = L"\""
-            + std::filesystem::absolute(CALC_EVAL_PATH).make_preferred().wstring() + L"\" "
-            + std::filesystem::path(arguments).wstring();
-        const BOOL started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0,
-            nullptr, nullptr, &startup, &process);
-        CloseHandle(childInput);
-        CloseHandle(childOutput);
-        if (!started)
-            throw std::runtime_error("cannot start calc-eval");
+        // calc-eval's own ends, which it inherits: the pipes end when it does.
+        const OwnedHandle childInputEnd(childInput);
+        const OwnedHandle childOutputEnd(childOutput);
+        process = startCalcEval(arguments, childInput, childOutput, GetStdHandle(STD_ERROR_HANDLE));
     }
     // Ends calc-eval, whose output then ends.
     void end()
@@ -128,13 +181,7 @@ struct CalcEvalCoprocess::System {
         if (input != nullptr)
             CloseHandle(std::exchange(input, nullptr));
     }
-    int exitStatus()
-    {
-        WaitForSingleObject(process.hProcess, INFINITE);
-        DWORD status = 0;
-        GetExitCodeProcess(process.hProcess, &status);
-        return static_cast<int>(status);
-    }
+    int exitStatus() { return exitStatusOf(process); }
 };
 #else
 struct CalcEvalCoprocess::System {

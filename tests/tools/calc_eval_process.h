@@ -15,11 +15,11 @@ struct Outcome {
     int status = -1;
 };
 
-// Runs calc-eval, the program under test, through the system's shell on `input`, with
-// `arguments` as the shell splits them; where that shell is the machine's own, under the
-// emulator the tests themselves run under, if any. `environment`, assignments put before the
-// command, sets the regional settings where they come from the environment; where they do not
-// (Windows), it must be empty.
+// Runs calc-eval, the program under test, on `input`, with `arguments` as a shell splits them:
+// on Unix through the machine's own shell, under the emulator the tests themselves run under, if
+// any; on Windows started directly, its arguments split by its C library (double quotes group).
+// `environment`, assignments put before the command, sets the regional settings where they come
+// from the environment; where they do not (Windows), it must be empty.
 Outcome calcEval(const std::string& input, const std::string& arguments = "--separator .",
     const std::string& environment = "");
 
