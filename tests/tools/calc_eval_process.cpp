@@ -35,12 +35,10 @@ std::string quoted(const std::filesystem::path& path)
 #endif
 
 #ifdef _WIN32
-// Starts calc-eval with `arguments` (as the C library splits them) on the three given handles,
-// which it inherits; throws std::runtime_error when it cannot. Started directly rather than
-// through the shell, whose own start costs as much again where a start is slow (under an
-// emulator).
-PROCESS_INFORMATION startCalcEval(
-    const std::string& arguments, HANDLE input, HANDLE output, HANDLE error)
+// Starts `commandLine` on the three given handles, which it inherits (null ones: none); throws
+// std::runtime_error when it cannot. Started directly rather than through the shell, whose own
+// start costs as much again where a start is slow (under an emulator).
+PROCESS_INFORMATION start(std::wstring commandLine, HANDLE input, HANDLE output, HANDLE error)
 {
     STARTUPINFOW startup {};
     startup.cb = sizeof startup;
@@ -48,15 +46,21 @@ PROCESS_INFORMATION startCalcEval(
     startup.hStdInput = input;
     startup.hStdOutput = output;
     startup.hStdError = error;
-    // The program's own path: under Wine, a Unix path is one on the current drive.
-    std::wstring commandLine = L"\""
-        + std::filesystem::absolute(CALC_EVAL_PATH).make_preferred().wstring() + L"\" "
-        + std::filesystem::path(arguments).wstring();
     PROCESS_INFORMATION process {};
     if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
             &startup, &process))
-        throw std::runtime_error("cannot start calc-eval");
+        throw std::runtime_error("cannot start a program");
     return process;
+}
+
+// Starts calc-eval with `arguments`, as the C library splits them, as start does.
+PROCESS_INFORMATION startCalcEval(
+    const std::string& arguments, HANDLE input, HANDLE output, HANDLE error)
+{
+    // The program's own path: under Wine, a Unix path is one on the current drive.
+    return start(L"\"" + std::filesystem::absolute(CALC_EVAL_PATH).make_preferred().wstring()
+            + L"\" " + std::filesystem::path(arguments).wstring(),
+        input, output, error);
 }
 
 // Waits for a process started by startCalcEval to end; returns its exit status.
@@ -94,6 +98,16 @@ HANDLE inheritedFile(const std::filesystem::path& path, DWORD access, DWORD crea
 #endif
 
 } // namespace
+
+#ifdef _WIN32
+int runQuietly(const std::wstring& commandLine)
+{
+    const PROCESS_INFORMATION process = start(commandLine, nullptr, nullptr, nullptr);
+    const OwnedHandle processHandle(process.hProcess);
+    const OwnedHandle threadHandle(process.hThread);
+    return exitStatusOf(process);
+}
+#endif
 
 Outcome calcEval(
     const std::string& input, const std::string& arguments, const std::string& environment)

@@ -23,6 +23,13 @@ struct Outcome {
 Outcome calcEval(const std::string& input, const std::string& arguments = "--separator .",
     const std::string& environment = "");
 
+#ifdef _WIN32
+// Runs a program of Windows' own, `commandLine` (a path or a name on the search path, then its
+// arguments), with no standard streams; returns its exit status. Throws std::runtime_error when
+// it cannot start it.
+int runQuietly(const std::wstring& commandLine);
+#endif
+
 // calc-eval running beside the test, its standard input and output on pipes, as a program that
 // writes one line and waits for its answer drives it. Started as calcEval starts it.
 class CalcEvalCoprocess {

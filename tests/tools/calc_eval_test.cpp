@@ -241,10 +241,7 @@ protected:
 private:
     inline static const std::wstring key = L"HKCU\\Control Panel\\International";
 
-    static int reg(const std::wstring& arguments)
-    {
-        return _wsystem((L"reg " + arguments + L" >nul 2>nul").c_str());
-    }
+    static int reg(const std::wstring& arguments) { return runQuietly(L"reg " + arguments); }
     static std::wstring saved()
     {
         return (std::filesystem::temp_directory_path() / "calc-eval-test-international.reg")
