@@ -13,6 +13,10 @@
 #include <sstream>
 #include <string>
 
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
+
 namespace {
 
 TEST(CalcEvalTest, AnswersEachLineAsTheWindowWould)
@@ -275,6 +279,19 @@ TEST(CalcEvalTest, TakesTheSeparatorFromTheLocaleVariables)
     EXPECT_EQ(calcEval(separatorInput, "", "LC_ALL= LC_NUMERIC=de_DE.UTF-8").out, commaAnswers);
     EXPECT_EQ(calcEval(separatorInput, "").out, pointAnswers);
     EXPECT_EQ(calcEval("x\t2٫5\t4\n", "", "LANG=ps_AF.UTF-8").out, "10\n");
+}
+#endif
+
+#ifndef _WIN32
+TEST(CalcEvalTest, FailsWhenItsAnswersCannotBeWritten)
+{
+    // /dev/full refuses every write, as a full disk does: the answers are lost, and said to be.
+    const int waitStatus = std::system(("printf '+\\t1\\t2\\n' | " CALC_EVAL_EMULATOR " '"
+        + std::filesystem::absolute(CALC_EVAL_PATH).string()
+        + "' --separator . >/dev/full 2>/dev/null")
+                                           .c_str());
+    ASSERT_TRUE(WIFEXITED(waitStatus));
+    EXPECT_EQ(WEXITSTATUS(waitStatus), 2);
 }
 #endif
 
