@@ -208,6 +208,12 @@ private:
     bool atEnd_ = false;
 };
 
+// Standard output could not be written.
+class OutputFailure : public std::system_error {
+public:
+    using std::system_error::system_error;
+};
+
 // Runs every line of `input`, writing each answer to `output`. Names a malformed line on standard
 // error after `where` ("" or "FILE: "); returns whether every line was well formed.
 bool evaluate(tools::InputFile& input, std::string_view where, tools::OutputBlock& output)
@@ -256,32 +262,41 @@ int main(int argc, char* argv[])
     }
 
     std::ios::sync_with_stdio(false);
-    tools::OutputBlock output(tools::writeStandardOutput);
+    tools::OutputBlock output([](std::string_view block) {
+        try {
+            tools::writeStandardOutput(block);
+        } catch (const std::system_error& error) {
+            throw OutputFailure(error.code());
+        }
+    });
     bool failed = false;
-    try {
-        if (commandLine.files.empty()) {
-            tools::InputFile standardInput;
-            failed = !evaluate(standardInput, "", output);
-        }
-        for (const std::string& name : commandLine.files) {
-            const std::string where = name + ": ";
-            try {
-                if (name == "-") {
-                    tools::InputFile standardInput;
-                    failed |= !evaluate(standardInput, where, output);
-                } else {
-                    tools::InputFile file(name);
-                    failed |= !evaluate(file, where, output);
-                }
-            } catch (const std::system_error& error) {
-                failed = true;
-                output.flush();
-                std::cerr << "calc-eval: " << where << error.code().message() << '\n';
+    // Runs the file `name` ("-": standard input), naming it in errors as `where` says.
+    const auto evaluateFile = [&](const std::string& name, const std::string& where) {
+        try {
+            if (name == "-") {
+                tools::InputFile standardInput;
+                failed |= !evaluate(standardInput, where, output);
+            } else {
+                tools::InputFile file(name);
+                failed |= !evaluate(file, where, output);
             }
+        } catch (const OutputFailure&) {
+            throw;
+        } catch (const std::system_error& error) {
+            failed = true;
+            output.flush();
+            std::cerr << "calc-eval: " << (where.empty() ? "standard input: " : where)
+                      << error.code().message() << '\n';
         }
+    };
+    try {
+        if (commandLine.files.empty())
+            evaluateFile("-", "");
+        for (const std::string& name : commandLine.files)
+            evaluateFile(name, name + ": ");
         output.flush();
-    } catch (const std::system_error& error) {
-        // Standard output failed: the answers that follow would be lost.
+    } catch (const OutputFailure& error) {
+        // The answers that follow would be lost.
         std::cerr << "calc-eval: standard output: " << error.code().message() << '\n';
         return 2;
     }
