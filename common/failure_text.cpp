@@ -6,10 +6,12 @@ namespace common {
 
 std::string errorBoxText(std::string_view message)
 {
-    std::string text(message);
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
-        text += '.';
-    return text;
+    return std::string(message) += errorBoxEnding(message);
+}
+
+std::string_view errorBoxEnding(std::string_view message) noexcept
+{
+    return !message.empty() && static_cast<unsigned char>(message.back()) > '.' ? "." : "";
 }
 
 std::string failureText(const std::exception_ptr& failure)

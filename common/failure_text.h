@@ -10,6 +10,9 @@ namespace common {
 // empty and its last byte sorts after "."; any other message is shown as it stands.
 std::string errorBoxText(std::string_view message);
 
+// What errorBoxText appends to `message`: "." or nothing. For a message too long to copy.
+std::string_view errorBoxEnding(std::string_view message) noexcept;
+
 // The error box's text for `failure`, whatever was thrown: the whole message of a calculation
 // failure (even where the text it quotes holds a NUL byte), the what() of any other
 // std::exception, "Unknown failure" for anything else; each as errorBoxText puts it.

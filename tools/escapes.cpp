@@ -1,6 +1,7 @@
 #include "tools/escapes.h"
 
 #include <array>
+#include <cstring>
 
 namespace tools {
 namespace {
@@ -20,36 +21,51 @@ int hexValue(char c) noexcept
 
 std::optional<std::string> unescape(std::string_view field)
 {
-    std::string bytes;
-    bytes.reserve(field.size());
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        if (field[i] != '\\') {
-            bytes += field[i];
+    std::string bytes(field);
+    const auto decoded = unescapeInPlace(bytes);
+    if (!decoded)
+        return std::nullopt;
+    bytes.resize(decoded->size());
+    return bytes;
+}
+
+std::optional<std::string_view> unescapeInPlace(std::span<char> field) noexcept
+{
+    const std::size_t size = field.size();
+    char* const bytes = field.data();
+    // Most fields hold no escape, and are left as they are.
+    const void* const firstEscape = std::memchr(bytes, '\\', size);
+    if (firstEscape == nullptr)
+        return std::string_view(bytes, size);
+    std::size_t out = static_cast<std::size_t>(static_cast<const char*>(firstEscape) - bytes);
+    for (std::size_t i = out; i < size; ++i) {
+        if (bytes[i] != '\\') {
+            bytes[out++] = bytes[i];
             continue;
         }
-        if (++i == field.size())
+        if (++i == size)
             return std::nullopt;
-        switch (field[i]) {
+        switch (bytes[i]) {
         case 't':
-            bytes += '\t';
+            bytes[out++] = '\t';
             break;
         case 'n':
-            bytes += '\n';
+            bytes[out++] = '\n';
             break;
         case 'r':
-            bytes += '\r';
+            bytes[out++] = '\r';
             break;
         case '\\':
-            bytes += '\\';
+            bytes[out++] = '\\';
             break;
         case 'x': {
-            if (field.size() - i < 3) // "x" and two hex digits
+            if (size - i < 3) // "x" and two hex digits
                 return std::nullopt;
-            const int high = hexValue(field[i + 1]);
-            const int low = hexValue(field[i + 2]);
+            const int high = hexValue(bytes[i + 1]);
+            const int low = hexValue(bytes[i + 2]);
             if (high < 0 || low < 0)
                 return std::nullopt;
-            bytes += static_cast<char>(high * 16 + low);
+            bytes[out++] = static_cast<char>(high * 16 + low);
             i += 2;
             break;
         }
@@ -57,18 +73,35 @@ std::optional<std::string> unescape(std::string_view field)
             return std::nullopt;
         }
     }
-    return bytes;
+    return std::string_view(bytes, out);
 }
 
 std::string escape(std::string_view text)
 {
-    static constexpr std::array<char, 16> hexDigits
-        = { '0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'A', 'B', 'C', 'D', 'E', 'F' };
     std::string line;
     line.reserve(text.size());
-    for (const char c : text) {
+    appendEscaped(line, text);
+    return line;
+}
+
+void appendEscaped(std::string& line, std::string_view text)
+{
+    static constexpr std::array<char, 16> hexDigits
+        = { '0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'A', 'B', 'C', 'D', 'E', 'F' };
+    const auto standsForItself = [](char c) {
         const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
+        return c != '\\' && byte >= 0x20 && byte != 0x7F;
+    };
+    // Bytes that stand for themselves, nearly all of them, are appended a run at a time.
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = start;
+        while (end < text.size() && standsForItself(text[end]))
+            ++end;
+        line.append(text, start, end - start);
+        if (end == text.size())
+            break;
+        const auto byte = static_cast<unsigned char>(text[end]);
+        switch (byte) {
         case '\\':
             line += "\\\\";
             break;
@@ -82,16 +115,12 @@ std::string escape(std::string_view text)
             line += "\\r";
             break;
         default:
-            if (byte < 0x20 || byte == 0x7F) {
-                line += "\\x";
-                line += hexDigits[byte >> 4];
-                line += hexDigits[byte & 0xF];
-            } else {
-                line += c;
-            }
+            line += "\\x";
+            line += hexDigits[byte >> 4];
+            line += hexDigits[byte & 0xF];
         }
+        start = end + 1;
     }
-    return line;
 }
 
 } // namespace tools

@@ -8,25 +8,47 @@ namespace tools {
 
 std::optional<calc::Operation> operationOf(std::string_view caption)
 {
-    if (caption == "+")
-        return calc::Operation::Add;
-    if (caption == "--")
+    // Compared a byte at a time: this runs once a line.
+    if (caption.size() == 1) {
+        switch (caption[0]) {
+        case '+':
+            return calc::Operation::Add;
+        case 'x':
+            return calc::Operation::Multiply;
+        case '/':
+            return calc::Operation::Divide;
+        }
+    } else if (caption.size() == 2 && caption[0] == '-' && caption[1] == '-') {
         return calc::Operation::Subtract;
-    if (caption == "x")
-        return calc::Operation::Multiply;
-    if (caption == "/")
-        return calc::Operation::Divide;
+    }
     return std::nullopt;
 }
 
 std::string outcomeLine(calc::Operation operation, std::string_view first, std::string_view second)
 {
+    std::string line;
+    OutputBlock output([&line](std::string_view block) { line += block; });
+    writeOutcome(output, operation, first, second);
+    output.flush();
+    return line;
+}
+
+void writeOutcome(
+    OutputBlock& output, calc::Operation operation, std::string_view first, std::string_view second)
+{
+    std::string answer;
     try {
-        return escape(calc::calculate(operation, first, second));
+        answer = calc::calculate(operation, first, second);
     } catch (const calc::Exception& failure) {
-        return std::string(failure.className()) + ": "
-            + escape(common::errorBoxText(failure.message()));
+        output.append(failure.className());
+        output.append(": ");
+        // The message quotes the whole text, which may be as long as the line; it is not copied.
+        const std::string_view message = failure.message();
+        output.appendEscaped(message);
+        output.append(common::errorBoxEnding(message));
+        return;
     }
+    output.appendEscaped(answer);
 }
 
 } // namespace tools
