@@ -1,5 +1,6 @@
 // Files on Windows, whose C library opens the standard streams in text mode.
 #include "tools/files.h"
+#include "win32/winapi.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -8,7 +9,6 @@
 #include <fcntl.h>
 #include <io.h>
 #include <system_error>
-#include <windows.h>
 
 namespace tools {
 InputFile::InputFile() noexcept

@@ -9,7 +9,7 @@
 #include <utility>
 
 #ifdef _WIN32
-#include <windows.h>
+#include "win32/winapi.h"
 #else
 #include <csignal>
 #include <fcntl.h>
