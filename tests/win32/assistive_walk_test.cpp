@@ -49,18 +49,29 @@ std::wstring taken(BSTR text)
 }
 
 // What the screen reader's hook took in: how many events came and how many objects answered its
-// questions, the value of each live region that changed (the answer spoken), and the message of
-// each error box it read while the box was up.
+// questions, the value of each live region that changed (the answer spoken), the message of each
+// error box it read while the box was up, and each question an object it had found left
+// unanswered: a fault.
 struct Heard {
     int events = 0;
     int answered = 0;
     std::vector<std::wstring> answers;
     std::vector<std::wstring> boxes;
+    std::vector<std::string> unanswered;
 };
 Heard heard;
 
+// Notes `question` as unanswered when `result` says it failed.
+void judge(HRESULT result, const char* question)
+{
+    if (FAILED(result))
+        heard.unanswered.push_back(std::string(question)
+            + " failed: " + std::to_string(static_cast<unsigned long>(result)));
+}
+
 // The name, role, value and state of `item` of `accessible`, as a screen reader asks them; the
-// value, or the name where it has none.
+// value, or the name where it has none. Each question must be answered; an object with no value
+// says so as Windows' own controls do (DISP_E_MEMBERNOTFOUND), which is an answer.
 std::wstring askAbout(IAccessible& accessible, VARIANT item)
 {
     BSTR name = nullptr;
@@ -69,27 +80,33 @@ std::wstring askAbout(IAccessible& accessible, VARIANT item)
     VARIANT state;
     VariantInit(&role);
     VariantInit(&state);
-    const bool answered = SUCCEEDED(accessible.get_accRole(item, &role))
-        && SUCCEEDED(accessible.get_accState(item, &state));
-    accessible.get_accName(item, &name);
-    accessible.get_accValue(item, &value);
+    const std::size_t before = heard.unanswered.size();
+    judge(accessible.get_accRole(item, &role), "get_accRole");
+    judge(accessible.get_accState(item, &state), "get_accState");
+    judge(accessible.get_accName(item, &name), "get_accName");
+    const HRESULT valued = accessible.get_accValue(item, &value);
+    if (valued != DISP_E_MEMBERNOTFOUND)
+        judge(valued, "get_accValue");
     VariantClear(&role);
     VariantClear(&state);
-    heard.answered += answered ? 1 : 0;
+    heard.answered += heard.unanswered.size() == before ? 1 : 0;
     std::wstring said = taken(value);
     const std::wstring named = taken(name);
     return said.empty() ? named : said;
 }
 
 // The message of the error box `box`, read as a screen reader reads a message box: the name of its
-// static text 0xFFFF.
+// static text 0xFFFF; a box whose text cannot be found is a fault.
 std::wstring messageOf(HWND box)
 {
     ComPointer<IAccessible> text;
-    if (FAILED(AccessibleObjectFromWindow(GetDlgItem(box, 0xFFFF), static_cast<DWORD>(OBJID_CLIENT),
-            __uuidof(IAccessible), reinterpret_cast<void**>(text.out())))
-        || !text)
+    const HRESULT found
+        = AccessibleObjectFromWindow(GetDlgItem(box, 0xFFFF), static_cast<DWORD>(OBJID_CLIENT),
+            __uuidof(IAccessible), reinterpret_cast<void**>(text.out()));
+    if (FAILED(found) || !text) {
+        judge(FAILED(found) ? found : E_POINTER, "the box's text, AccessibleObjectFromWindow");
         return {};
+    }
     VARIANT self;
     VariantInit(&self);
     self.vt = VT_I4;
@@ -136,6 +153,9 @@ protected:
 
     void TearDown() override
     {
+        EXPECT_TRUE(heard.unanswered.empty())
+            << heard.unanswered.size() << " questions unanswered, the first: "
+            << (heard.unanswered.empty() ? std::string() : heard.unanswered.front());
         if (hook_)
             UnhookWinEvent(hook_);
         CoUninitialize();
