@@ -9,6 +9,7 @@
 #include "window_fixture.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <oleacc.h>
 #include <stdexcept>
@@ -58,15 +59,37 @@ struct Heard {
     std::vector<std::wstring> answers;
     std::vector<std::wstring> boxes;
     std::vector<std::string> unanswered;
+    int leftToWine = 0;
 };
 Heard heard;
 
-// Notes `question` as unanswered when `result` says it failed.
+// What was asked about, for the record of a question unanswered, and its object's id.
+std::string asked;
+LONG askedObject = OBJID_CLIENT;
+
+// Whether the program runs under Wine, whose ntdll says its version.
+bool underWine()
+{
+    static const bool wine
+        = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+    return wine;
+}
+
+// Notes `question` as unanswered when `result` says it failed. Wine 8.0's window objects (a
+// window's frame, OBJID_WINDOW, not its client area) answer no question: each is a stub that
+// returns E_NOTIMPL, the same for every window. Under Wine that answer of such an object is
+// Wine's, counted apart; anywhere else, and every other failure, is a fault.
 void judge(HRESULT result, const char* question)
 {
-    if (FAILED(result))
-        heard.unanswered.push_back(std::string(question)
-            + " failed: " + std::to_string(static_cast<unsigned long>(result)));
+    if (!FAILED(result))
+        return;
+    if (result == E_NOTIMPL && askedObject == OBJID_WINDOW && underWine()) {
+        ++heard.leftToWine;
+        return;
+    }
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%08lX", static_cast<unsigned long>(result));
+    heard.unanswered.push_back(std::string(question) + " failed (" + code + ") " + asked);
 }
 
 // The name, role, value and state of `item` of `accessible`, as a screen reader asks them; the
@@ -99,6 +122,8 @@ std::wstring askAbout(IAccessible& accessible, VARIANT item)
 // static text 0xFFFF; a box whose text cannot be found is a fault.
 std::wstring messageOf(HWND box)
 {
+    asked = "about the box's text";
+    askedObject = OBJID_CLIENT;
     ComPointer<IAccessible> text;
     const HRESULT found
         = AccessibleObjectFromWindow(GetDlgItem(box, 0xFFFF), static_cast<DWORD>(OBJID_CLIENT),
@@ -117,6 +142,15 @@ std::wstring messageOf(HWND box)
 void CALLBACK ask(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD)
 {
     ++heard.events;
+    wchar_t kind[64] = {};
+    if (window)
+        GetClassNameW(window, kind, 64);
+    char about[160];
+    std::snprintf(about, sizeof about, "about event 0x%lX, object %ld, child %ld of a %ls",
+        static_cast<unsigned long>(event), static_cast<long>(object), static_cast<long>(child),
+        window ? kind : L"desktop");
+    asked = about;
+    askedObject = object;
     ComPointer<IAccessible> accessible;
     VARIANT item;
     VariantInit(&item);
@@ -153,9 +187,17 @@ protected:
 
     void TearDown() override
     {
+        std::vector<std::string> kinds = heard.unanswered;
+        std::sort(kinds.begin(), kinds.end());
+        kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
+        std::string listed;
+        for (const std::string& kind : kinds)
+            listed += "\n  " + kind;
         EXPECT_TRUE(heard.unanswered.empty())
-            << heard.unanswered.size() << " questions unanswered, the first: "
-            << (heard.unanswered.empty() ? std::string() : heard.unanswered.front());
+            << heard.unanswered.size() << " questions unanswered:" << listed;
+        std::printf("%d events, %d objects answered every question, %d questions left to Wine's "
+                    "window objects\n",
+            heard.events, heard.answered, heard.leftToWine);
         if (hook_)
             UnhookWinEvent(hook_);
         CoUninitialize();
