@@ -22,11 +22,10 @@
 #include <cstring>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <limits>
+#include <mpfr.h>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <mpfr.h>
 
 namespace {
 

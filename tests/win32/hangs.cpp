@@ -1,6 +1,6 @@
 // A window test made to hang: it starts calc.exe, as program_test does, says so once calc.exe's
-// window takes input, and waits for ever. tests/win32/nothing-outlives-its-test kills it as CTest kills a test that runs out of time,
-// and then looks for anything of it left running.
+// window takes input, and waits for ever. tests/win32/nothing-outlives-its-test kills it as CTest
+// kills a test that runs out of time, and then looks for anything of it left running.
 
 #include <cstdio>
 #include <string>
