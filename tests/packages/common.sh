@@ -37,12 +37,12 @@ answers_through_window() {
     xdotool type --delay 50 2 && xdotool key Tab && xdotool type --delay 50 3 ||
         fail "$what: could not type into its window"
     xdotool mousemove --window "$window" 48 176 click 1 || fail "$what: could not click \"+\""
-    xdotool mousemove --window "$window" 100 108 click 1 key ctrl+a ctrl+c ||
-        fail "$what: could not copy its answer field"
-    until answer=$(xclip -selection clipboard -o 2>/dev/null) && [ "$answer" = 5 ]; do
+    # Copied again until the answer is there: a window under emulation takes its time to answer.
+    until xdotool mousemove --window "$window" 100 108 click 1 key ctrl+a ctrl+c &&
+        answer=$(xclip -selection clipboard -o 2>/dev/null) && [ "$answer" = 5 ]; do
         tries=$((tries - 1))
         [ "$tries" -gt 0 ] || fail "$what: 2 + 3 shows '$answer' in the answer field, not 5"
-        sleep 0.25
+        sleep 0.5
     done
 }
 
