@@ -1,8 +1,7 @@
 // Feeds arbitrary bytes through a whole operation and checks what must hold for every text typed:
 // an answer or one of the four failures; each accepted text read to the same value as strtold reads
-// it, and each value shown as printf's digits say; the answer as MPFR works it out where MPFR is
-// built; an answer that reads back to itself; and the stored numbers left as the failed step
-// leaves them.
+// it, and each value shown as printf's digits say; the answer as MPFR works it out; an answer that
+// reads back to itself; and the stored numbers left as the failed step leaves them.
 //
 // Input: the first byte picks the operation (its low two bits) and the decimal separator (the next
 // two bits, taken modulo three: ".", "," or the Arabic "٫"); the rest is the first field's text,
@@ -11,7 +10,6 @@
 
 #include "calc/decimal_separator.h"
 #include "calc/errors.h"
-#include "calc/extended_precision.h"
 #include "calc/number_text.h"
 #include "calc/operations.h"
 #include "library_display.h"
@@ -24,13 +22,10 @@
 #include <cstring>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <limits>
+#include <mpfr.h>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#ifdef CALC_FUZZ_MPFR_ORACLE
-#include <mpfr.h>
-#endif
 
 namespace {
 
@@ -103,9 +98,8 @@ bool sameBits(double a, double b)
 }
 
 // The result at extended precision, rounded to double; infinite when it overflows. Only for
-// operations that the calculator answers or overflows, so not for a division by zero.
-#ifdef CALC_FUZZ_MPFR_ORACLE
-// Worked out by MPFR, apart from the core's arithmetic: the exact result rounded once to a 64-bit
+// operations that the calculator answers or overflows, so not for a division by zero. Worked out
+// by MPFR, apart from the core's arithmetic: the exact result rounded once to a 64-bit
 // significand, then to double. Results of double operands stay well within the extended exponent
 // range, so MPFR's wider range rounds them alike.
 double expectedAnswer(Operation operation, double first, double second)
@@ -132,33 +126,6 @@ double expectedAnswer(Operation operation, double first, double second)
     mpfr_clears(a, b, result, static_cast<mpfr_ptr>(nullptr));
     return rounded;
 }
-#else
-// Where MPFR is missing, by the processor at extended precision: this sees a fault in how an
-// operation is wired, not in the arithmetic itself.
-double expectedAnswer(Operation operation, double first, double second)
-{
-    const calc::ExtendedPrecisionScope fullPrecision;
-    const Extended a = first;
-    const Extended b = second;
-    Extended result = 0;
-    switch (operation) {
-    case Operation::Add:
-        result = a + b;
-        break;
-    case Operation::Subtract:
-        result = a - b;
-        break;
-    case Operation::Multiply:
-        result = a * b;
-        break;
-    case Operation::Divide:
-        result = a / b;
-        break;
-    }
-    const volatile double rounded = static_cast<double>(result);
-    return rounded;
-}
-#endif
 
 } // namespace
 

@@ -26,6 +26,26 @@ project_app_id() {
 wine=/usr/lib/wine/wine64
 i386="$source_root/.cache/wine-i386"
 
+# answers_through_window WINDOW WHAT: the calculator's window WINDOW (an X window), of WHAT (for
+# the messages), used as a user uses it: 2 typed into the first field, which has the focus as the
+# window opens, Tab, 3 into the second, a click on "+", then the answer field's text copied (a
+# click in it, Ctrl+A, Ctrl+C) and read from the clipboard: it must be 5. The places clicked are
+# those of the stored layout, in the window's own coordinates.
+answers_through_window() {
+    local window=$1 what=$2 answer="" tries=120
+    xdotool windowfocus --sync "$window" || fail "$what: its window took no focus"
+    xdotool type --delay 50 2 && xdotool key Tab && xdotool type --delay 50 3 ||
+        fail "$what: could not type into its window"
+    xdotool mousemove --window "$window" 48 176 click 1 || fail "$what: could not click \"+\""
+    # Copied again until the answer is there: a window under emulation takes its time to answer.
+    until xdotool mousemove --window "$window" 100 108 click 1 key ctrl+a ctrl+c &&
+        answer=$(xclip -selection clipboard -o 2>/dev/null) && [ "$answer" = 5 ]; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || fail "$what: 2 + 3 shows '$answer' in the answer field, not 5"
+        sleep 0.5
+    done
+}
+
 # Says which Wine loader runs 32-bit programs here, or, with status 1, why none does: Debian's
 # wine32 where it runs, else the one scripts/fetch-wine-i386 --loader unpacks (natively where the
 # kernel runs 32-bit programs, else under qemu-i386).

@@ -6,12 +6,17 @@ source: name, role, states and, where the source has text, its length, the whole
 the line at the caret and every selection. What it hears goes to the file named by its argument, a
 line each, flushed at once so that the walk driving the window can wait for it:
 
-    notification WORDS     a notification showed (an answer spoken)
-    alert TITLE LENGTH     an alert showed, and its message, LENGTH characters, was read whole
+    notification WORDS         a notification showed (an answer spoken)
+    alert TITLE LENGTH TEXT    an alert showed, and its message was read whole: LENGTH characters,
+                               TEXT with backslash, line feed and carriage return written \\, \n
+                               and \r; "alert TITLE unread" where it has no text to read
 
 Prints "listening" once registered. On SIGTERM it stops, prints how many events it read and how
-many sources were gone before it could ask, and exits 0; a question the program answers wrongly
-(a caret or a selection outside its text) makes it exit 1.
+many sources were gone before it could ask, and exits 0. Only an error that says the object or
+its program has left the bus counts as a source gone; any other unanswered question (an error
+reply, a window that does not answer in time, an answer of the wrong type, a fault of this client)
+is a fault, as is a wrong answer (a caret or a selection outside its text, a text whose length is
+not the length given): a fault makes it exit 1, naming each.
 
     tests/qt/assistive_client.py HEARD-FILE
 """
@@ -32,13 +37,16 @@ def ask_text(source):
         text = source.queryText()
     except NotImplementedError:
         return None
-    length = text.characterCount
+    given = text.characterCount
     whole = text.getText(0, -1)
     caret = text.caretOffset
     selections = [text.getSelection(index) for index in range(text.getNSelections())]
-    # A field may change between two questions, as typing goes on: offsets are held against the
-    # longer of its lengths before and after.
-    length = max(length, text.characterCount)
+    # A field may change between two questions, as typing goes on: the text read is held to the
+    # length given only when the length stayed, and offsets against the longer of the two.
+    after = text.characterCount
+    if given == after and len(whole) != given:
+        faults.append(f"{source.getRoleName()}: a text of {given} characters read as {len(whole)}")
+    length = max(given, after)
     if not 0 <= caret <= length:
         faults.append(f"{source.getRoleName()}: caret {caret} outside 0..{length}")
     else:
@@ -50,12 +58,34 @@ def ask_text(source):
 
 
 def message_of(box):
-    """The message of an alert as a screen reader reads it: the text of its label."""
+    """The message of an alert as a screen reader reads it, the text of its label; None where it
+    has no label to read, a fault."""
     label = pyatspi.findDescendant(box, lambda part: part.getRole() == pyatspi.ROLE_LABEL)
     if label is None:
-        return ""
+        faults.append(f"alert {box.name}: no label holds its message")
+        return None
     whole = ask_text(label)
     return label.name if whole is None else whole
+
+
+def written(text):
+    """`text` on one line: backslash, line feed and carriage return escaped."""
+    return text.replace("\\", "\\\\").replace("\n", "\\n").replace("\r", "\\r")
+
+
+# What an error says when the object asked about, or its whole program, has left the bus (the
+# object was destroyed, or the window closed, before the question reached it): the AT-SPI
+# library's own word for a program gone, and the messages of the D-Bus errors UnknownObject,
+# UnknownMethod for an object path no longer served, ServiceUnknown, NameHasNoOwner, and NoReply
+# where the program left the bus before it answered.
+GONE = ("The application no longer exists", "No such object path", "No such interface",
+        "was not provided by any .service files", "Could not get owner of name",
+        "is not activatable", "disconnected from message bus without replying")
+
+
+def gone(error):
+    """Whether `error`, raised by a question, says that its object is gone."""
+    return isinstance(error, GLib.Error) and any(mark in error.message for mark in GONE)
 
 
 def on_event(event):
@@ -70,9 +100,14 @@ def on_event(event):
             if role == pyatspi.ROLE_NOTIFICATION:
                 print(f"notification {name}", file=heard, flush=True)
             elif role == pyatspi.ROLE_ALERT:
-                print(f"alert {name} {len(message_of(source))}", file=heard, flush=True)
-    except Exception:  # the source went before the question reached it
-        counts["gone"] += 1
+                message = message_of(source)
+                read = "unread" if message is None else f"{len(message)} {written(message)}"
+                print(f"alert {name} {read}", file=heard, flush=True)
+    except Exception as error:  # pylint: disable=broad-except: each is judged here
+        if gone(error):
+            counts["gone"] += 1
+        else:
+            faults.append(f"{event.type}: unanswered: {type(error).__name__}: {error}")
 
 
 def stop():

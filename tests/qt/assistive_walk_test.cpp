@@ -26,6 +26,16 @@ QStringList heard()
 // cross the bus a few times.
 constexpr int readingTime = 60000;
 
+// The line the assistive technology writes when it has read an alert of this test whose message
+// is `text`, `length` characters: the text on one line, as the client writes it.
+QString alertHeard(int length, QString text)
+{
+    text.replace(u'\\', QLatin1String("\\\\"))
+        .replace(u'\n', QLatin1String("\\n"))
+        .replace(u'\r', QLatin1String("\\r"));
+    return QString("alert assistive_walk_test %1 %2").arg(length).arg(text);
+}
+
 // Types `text` into `field` and waits for it to arrive: with an assistive technology on the bus,
 // the toolkit hands each key to the bus first and delivers it once the bus has answered.
 bool typed(TEdit* field, const QString& text)
@@ -61,33 +71,41 @@ private slots:
         click(Form1->Button3);
         QTRY_COMPARE_WITH_TIMEOUT(heard().size(), 4, readingTime);
         QCOMPARE(heard().mid(2),
-            QStringList({ "alert assistive_walk_test 42", "notification Ответ 8" }));
+            QStringList({ alertHeard(42, "'abc' is not a valid floating point value."),
+                "notification Ответ 8" }));
     }
 
-    // Each kind of box is read whole while it is open, and the window works on after OK.
+    // Each kind of box is read whole while it is open, as the box shows it (a full stop after a
+    // message that ends in a letter or digit), and the window works on after OK.
     void readsEveryKindOfBoxWhole_data()
     {
         QTest::addColumn<QString>("message");
-        QTest::newRow("an empty message") << "";
-        QTest::newRow("a short message") << "Out of paper";
-        QTest::newRow("the message's own line breaks") << "Out of\npaper\r\n\nagain";
-        QTest::newRow("only line breaks") << "\n\r\n\n";
-        QTest::newRow("6,000 characters") << QString(6000, u'1');
-        QTest::newRow("a million characters") << QString(1'000'000, u'x');
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("an empty message") << "" << 0 << "";
+        QTest::newRow("a short message") << "Out of paper" << 13 << "Out of paper.";
+        QTest::newRow("the message's own line breaks")
+            << "Out of\npaper\r\n\nagain" << 21 << "Out of\npaper\r\n\nagain.";
+        QTest::newRow("only line breaks") << "\n\r\n\n" << 4 << "\n\r\n\n";
+        QTest::newRow("6,000 characters")
+            << QString(6000, u'1') << 6001 << QString(6000, u'1') + u'.';
+        QTest::newRow("a million characters")
+            << QString(1'000'000, u'x') << 1'000'001 << QString(1'000'000, u'x') + u'.';
     }
 
     void readsEveryKindOfBoxWhole()
     {
         QFETCH(QString, message);
+        QFETCH(int, length);
+        QFETCH(QString, read);
         const TNotifyEvent saved = Form1->Button2->OnClick;
         Form1->Button2->OnClick
             = [&](TObject*) { throw std::runtime_error(message.toStdString()); };
         const qsizetype before = heard().size();
         const ErrorBoxSeen box = answerErrorBox([] { click(Form1->Button2); },
-            [&](layer::ErrorBox& open) {
-                const QString read
-                    = QString("alert assistive_walk_test %1").arg(open.Message().size());
-                QTRY_VERIFY_WITH_TIMEOUT(heard().mid(before).contains(read), readingTime);
+            [&](layer::ErrorBox&) {
+                QTRY_VERIFY_WITH_TIMEOUT(
+                    heard().mid(before).contains(alertHeard(length, read)), readingTime);
             });
         Form1->Button2->OnClick = saved;
         QVERIFY(box.shown);

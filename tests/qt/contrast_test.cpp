@@ -21,6 +21,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPair>
+#include <QStringList>
 #include <QThread>
 #include <QToolTip>
 #include <algorithm>
@@ -102,6 +103,18 @@ public slots:
 private:
     QMutex mutex_;
     QMap<QPair<QString, QString>, QVariant> settings_;
+};
+
+// Hears the portal's SettingChanged signal on the application's own connection to the bus, the
+// connection the window listens on: once it has heard one, the window has been handed it too.
+class SettingsHeard : public QObject {
+    Q_OBJECT
+
+public:
+    QStringList keys;
+
+public slots:
+    void Changed(const QString&, const QString& key, const QDBusVariant&) { keys << key; }
 };
 
 namespace {
@@ -338,8 +351,14 @@ private slots:
         QVERIFY(portal_->Registered());
         const layer::DesktopContrast startingNow({});
         QCOMPARE(startingNow.Mode(), common::ContrastMode::Normal);
+        SettingsHeard heard;
+        QVERIFY(QDBusConnection::sessionBus().connect(PortalName, PortalPath, SettingsInterface,
+            "SettingChanged", &heard, SLOT(Changed(QString, QString, QDBusVariant))));
         portal().Offer("org.gnome.desktop.interface", "color-scheme", 1u);
-        QTest::qWait(300);
+        QTRY_VERIFY(heard.keys.contains("color-scheme"));
+        // The bus hands one signal to each slot of the connection at once, as events of this
+        // thread: the window's, if not handled before this one, is handled now.
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(Form1->Contrast(), common::ContrastMode::Normal);
         checkLayoutColours(*Form1);
     }

@@ -9,6 +9,7 @@
 #include "window_fixture.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <oleacc.h>
 #include <stdexcept>
@@ -49,18 +50,51 @@ std::wstring taken(BSTR text)
 }
 
 // What the screen reader's hook took in: how many events came and how many objects answered its
-// questions, the value of each live region that changed (the answer spoken), and the message of
-// each error box it read while the box was up.
+// questions, the value of each live region that changed (the answer spoken), the message of each
+// error box it read while the box was up, and each question an object it had found left
+// unanswered: a fault.
 struct Heard {
     int events = 0;
     int answered = 0;
     std::vector<std::wstring> answers;
     std::vector<std::wstring> boxes;
+    std::vector<std::string> unanswered;
+    int leftToWine = 0;
 };
 Heard heard;
 
+// What was asked about, for the record of a question unanswered, and its object's id.
+std::string asked;
+LONG askedObject = OBJID_CLIENT;
+
+// Whether the program runs under Wine, whose ntdll says its version.
+bool underWine()
+{
+    static const bool wine
+        = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+    return wine;
+}
+
+// Notes `question` as unanswered when `result` says it failed. Wine 8.0's window objects (a
+// window's frame, OBJID_WINDOW, not its client area) answer no question: each is a stub that
+// returns E_NOTIMPL, the same for every window. Under Wine that answer of such an object is
+// Wine's, counted apart; anywhere else, and every other failure, is a fault.
+void judge(HRESULT result, const char* question)
+{
+    if (!FAILED(result))
+        return;
+    if (result == E_NOTIMPL && askedObject == OBJID_WINDOW && underWine()) {
+        ++heard.leftToWine;
+        return;
+    }
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%08lX", static_cast<unsigned long>(result));
+    heard.unanswered.push_back(std::string(question) + " failed (" + code + ") " + asked);
+}
+
 // The name, role, value and state of `item` of `accessible`, as a screen reader asks them; the
-// value, or the name where it has none.
+// value, or the name where it has none. Each question must be answered; an object with no value
+// says so as Windows' own controls do (DISP_E_MEMBERNOTFOUND), which is an answer.
 std::wstring askAbout(IAccessible& accessible, VARIANT item)
 {
     BSTR name = nullptr;
@@ -69,27 +103,35 @@ std::wstring askAbout(IAccessible& accessible, VARIANT item)
     VARIANT state;
     VariantInit(&role);
     VariantInit(&state);
-    const bool answered = SUCCEEDED(accessible.get_accRole(item, &role))
-        && SUCCEEDED(accessible.get_accState(item, &state));
-    accessible.get_accName(item, &name);
-    accessible.get_accValue(item, &value);
+    const std::size_t before = heard.unanswered.size();
+    judge(accessible.get_accRole(item, &role), "get_accRole");
+    judge(accessible.get_accState(item, &state), "get_accState");
+    judge(accessible.get_accName(item, &name), "get_accName");
+    const HRESULT valued = accessible.get_accValue(item, &value);
+    if (valued != DISP_E_MEMBERNOTFOUND)
+        judge(valued, "get_accValue");
     VariantClear(&role);
     VariantClear(&state);
-    heard.answered += answered ? 1 : 0;
+    heard.answered += heard.unanswered.size() == before ? 1 : 0;
     std::wstring said = taken(value);
     const std::wstring named = taken(name);
     return said.empty() ? named : said;
 }
 
 // The message of the error box `box`, read as a screen reader reads a message box: the name of its
-// static text 0xFFFF.
+// static text 0xFFFF; a box whose text cannot be found is a fault.
 std::wstring messageOf(HWND box)
 {
+    asked = "about the box's text";
+    askedObject = OBJID_CLIENT;
     ComPointer<IAccessible> text;
-    if (FAILED(AccessibleObjectFromWindow(GetDlgItem(box, 0xFFFF), static_cast<DWORD>(OBJID_CLIENT),
-            __uuidof(IAccessible), reinterpret_cast<void**>(text.out())))
-        || !text)
+    const HRESULT found
+        = AccessibleObjectFromWindow(GetDlgItem(box, 0xFFFF), static_cast<DWORD>(OBJID_CLIENT),
+            __uuidof(IAccessible), reinterpret_cast<void**>(text.out()));
+    if (FAILED(found) || !text) {
+        judge(FAILED(found) ? found : E_POINTER, "the box's text, AccessibleObjectFromWindow");
         return {};
+    }
     VARIANT self;
     VariantInit(&self);
     self.vt = VT_I4;
@@ -100,6 +142,15 @@ std::wstring messageOf(HWND box)
 void CALLBACK ask(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD)
 {
     ++heard.events;
+    wchar_t kind[64] = {};
+    if (window)
+        GetClassNameW(window, kind, 64);
+    char about[160];
+    std::snprintf(about, sizeof about, "about event 0x%lX, object %ld, child %ld of a %ls",
+        static_cast<unsigned long>(event), static_cast<long>(object), static_cast<long>(child),
+        window ? kind : L"desktop");
+    asked = about;
+    askedObject = object;
     ComPointer<IAccessible> accessible;
     VARIANT item;
     VariantInit(&item);
@@ -136,6 +187,17 @@ protected:
 
     void TearDown() override
     {
+        std::vector<std::string> kinds = heard.unanswered;
+        std::sort(kinds.begin(), kinds.end());
+        kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
+        std::string listed;
+        for (const std::string& kind : kinds)
+            listed += "\n  " + kind;
+        EXPECT_TRUE(heard.unanswered.empty())
+            << heard.unanswered.size() << " questions unanswered:" << listed;
+        std::printf("%d events, %d objects answered every question, %d questions left to Wine's "
+                    "window objects\n",
+            heard.events, heard.answered, heard.leftToWine);
         if (hook_)
             UnhookWinEvent(hook_);
         CoUninitialize();

@@ -134,27 +134,28 @@ RECT captionArea(HWND control, common::ControlKind kind)
     return area;
 }
 
-// Moves the pointer off the window's controls and waits for no hint to be up.
-void putThePointerAside()
+// Moves the pointer off the controls of `form` (the calculator's window unless named) and waits
+// for no hint of it to be up.
+void putThePointerAside(const TForm1& form = *Form1)
 {
-    const RECT window = screenRectOf(Form1->Handle());
+    const RECT window = screenRectOf(form.Handle());
     movePointerTo({ window.right - 8, window.bottom - 8 });
-    waitFor([] { return !IsWindowVisible(Form1->HintWindow()); });
+    waitFor([&] { return !IsWindowVisible(form.HintWindow()); });
 }
 
-// Everything drawn again, and the focus in the first field, out of the captions' way.
-void drawAnew()
+// Everything of `form` drawn again, and the focus in its first field, out of the captions' way.
+void drawAnew(const TForm1& form)
 {
-    putThePointerAside();
-    click(Form1->Edit1->Handle());
-    RedrawWindow(Form1->Handle(), nullptr, nullptr,
+    putThePointerAside(form);
+    click(form.Edit1->Handle());
+    RedrawWindow(form.Handle(), nullptr, nullptr,
         RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     pumpFor(150);
 }
 
 void checkLayoutColours()
 {
-    drawAnew();
+    drawAnew(*Form1);
     const ScreenPixels screen(screenRectOf(Form1->Handle()));
     POINT corner { 4, 4 };
     ClientToScreen(Form1->Handle(), &corner);
@@ -169,23 +170,23 @@ void checkLayoutColours()
     }
 }
 
-// The window in high contrast in the system's colours as they now stand: not one pixel in a
-// colour of the layout, the window and the labels in window and window text, the buttons in
-// button face, the fields in window, and every caption and every field's text at 7:1 or more, as
-// read from the screen's pixels.
-void checkHighContrast()
+// The window `form` (the calculator's unless named) in high contrast in the system's colours as
+// they now stand: not one pixel in a colour of the layout, the window and the labels in window
+// and window text, the buttons in button face, the fields in window, and every caption and every
+// field's text at 7:1 or more, as read from the screen's pixels.
+void checkHighContrast(const TForm1& form = *Form1)
 {
-    drawAnew();
-    const RECT window = screenRectOf(Form1->Handle());
+    drawAnew(form);
+    const RECT window = screenRectOf(form.Handle());
     const ScreenPixels screen(window);
     for (const COLORREF colour : layoutColours())
         EXPECT_FALSE(screen.any(window, colour)) << "a pixel of the layout's " << nameOf(colour);
     POINT corner { 4, 4 };
-    ClientToScreen(Form1->Handle(), &corner);
+    ClientToScreen(form.Handle(), &corner);
     EXPECT_EQ(screen.at(corner), GetSysColor(COLOR_WINDOW));
     for (const auto& control : Form.controls) {
         SCOPED_TRACE(std::string(control.name));
-        const HWND shown = Form1->ControlNamed(control.name)->Handle();
+        const HWND shown = form.ControlNamed(control.name)->Handle();
         if (control.kind == common::ControlKind::Edit && GetWindowTextLengthW(shown) == 0)
             continue;
         const CaptionColours seen
@@ -311,12 +312,21 @@ TEST_F(ContrastTest, HintsTakeTheSystemsHintColours)
     putThePointerAside();
 }
 
+// A second window made while high contrast is on draws in it from the start, as its pixels show,
+// on top of the first.
 TEST_F(ContrastTest, AWindowMadeInHighContrastStartsInIt)
 {
     standInContrast(ContrastMode::High);
+    const SystemColoursSet theme(lightOnBlack());
     tellOfTheSetting();
     const TForm1 another;
     EXPECT_EQ(another.Contrast(), ContrastMode::High);
+    ShowWindow(another.Handle(), SW_SHOWNORMAL);
+    SetForegroundWindow(another.Handle());
+    pumpFor(150);
+    checkHighContrast(another);
+    ShowWindow(another.Handle(), SW_HIDE);
+    putThePointerAside();
 }
 
 // What Windows is asked, and its answer, where the application reads the mode by itself.

@@ -1,6 +1,6 @@
-// A window test made to hang: it starts calc.exe, as program_test does, says so, and waits for
-// ever. tests/win32/nothing-outlives-its-test kills it as CTest kills a test that runs out of time,
-// and then looks for anything of it left running.
+// A window test made to hang: it starts calc.exe, as program_test does, says so once calc.exe's
+// window takes input, and waits for ever. tests/win32/nothing-outlives-its-test kills it as CTest
+// kills a test that runs out of time, and then looks for anything of it left running.
 
 #include "win32/winapi.h"
 
@@ -16,6 +16,12 @@ int main()
     if (!CreateProcessW(CALC_PROGRAM, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
             nullptr, &startup, &started)) {
         std::printf("calc.exe did not start: error %lu\n", GetLastError());
+        return 1;
+    }
+    // Started means its window takes input: a calc.exe that Wine could not start, or that ended at
+    // once, is no hang to end.
+    if (WaitForInputIdle(started.hProcess, INFINITE) != 0) {
+        std::printf("calc.exe ended before its window took input\n");
         return 1;
     }
     std::printf("started\n");
