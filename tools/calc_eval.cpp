@@ -38,7 +38,8 @@ A malformed line (not three fields, an unknown op, a bad escape) prints an empty
 answers stay aligned with their lines, and "calc-eval: line N: <what is wrong>" on standard
 error; the run goes on and exits with status 2 at its end. Otherwise the exit status is 0.
 
---help prints this text and --version the version, "calc-eval <version>", each alone.
+--help prints this text and --version the version, "calc-eval (Duocalc) <version>", each
+alone.
 )";
 
 struct Request {
@@ -94,7 +95,7 @@ int main(int argc, char* argv[])
         return 0;
     }
     if (args.size() == 1 && args[0] == "--version") {
-        std::cout << "calc-eval " << CALC_VERSION << '\n';
+        std::cout << "calc-eval (" CALC_PRODUCT ") " << CALC_VERSION << '\n';
         return 0;
     }
     try {
