@@ -45,7 +45,6 @@ private slots:
             QStringLiteral("Выделить всё") };
         QCOMPARE(items, russian);
     }
-
 };
 
 CALC_WINDOW_TEST_MAIN(ToolkitLanguageTest)
