@@ -1,14 +1,14 @@
 # What the benchmark scripts share; sourced by bench/startup.sh and bench/error_box.sh.
 
 # windows_build FOLDER: whether FOLDER is a Windows build (its calculator is app/calc.exe) rather
-# than a Linux one (app/calc); ends the benchmark when it is neither.
+# than a Linux one (app/duocalc); ends the benchmark when it is neither.
 windows_build() {
     if [ -f "$1/app/calc.exe" ]; then
         return 0
-    elif [ -f "$1/app/calc" ]; then
+    elif [ -f "$1/app/duocalc" ]; then
         return 1
     fi
-    echo "$1 is no build folder of the calculator (no app/calc or app/calc.exe)" >&2
+    echo "$1 is no build folder of the calculator (no app/duocalc or app/calc.exe)" >&2
     exit 2
 }
 

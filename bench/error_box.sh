@@ -3,7 +3,7 @@
 # field and for one of a million characters (both rejected, quoted whole in the box), in the real
 # window on a virtual display. Prints the median and the slowest of the runs for each.
 #
-# A Linux build folder (app/calc): first with the accessibility bridge off, then with it on and a
+# A Linux build folder (app/duocalc): first with the accessibility bridge off, then with it on and a
 # screen reader's stand-in (tests/qt/box_reader.py) reading each box whole and answering it, as
 # with a screen reader running; with the bridge on, the time until the box has been read too.
 # Fails when the million-character box takes half a second or more to be drawn, with the bridge

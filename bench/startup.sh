@@ -4,7 +4,7 @@
 # after, for the calculator and for bare_window, a bare window of the same toolkit with as many
 # controls. Runs the two in turn and prints the medians and their ratios.
 #
-# A Linux build folder (app/calc): the calculator on Qt beside a bare Qt window; fails when calc
+# A Linux build folder (app/duocalc): the calculator on Qt beside a bare Qt window; fails when calc
 # takes more than 1.25 times the baseline on either figure.
 # A Windows build folder (app/calc.exe): calc.exe under 64-bit Wine, in one Wine prefix whose
 # server keeps running between the runs, beside a bare window of Windows' own controls; prints the
@@ -22,7 +22,7 @@ source bench/common.sh
 if windows_build "$build"; then
     platform=windows calc=$build/app/calc.exe bare=$build/bench/bare_window.exe
 else
-    platform=linux calc=$build/app/calc bare=$build/bench/bare_window
+    platform=linux calc=$build/app/duocalc bare=$build/bench/bare_window
 fi
 require_programs "$calc" "$bare"
 

@@ -7,14 +7,14 @@
 # are built, the Windows window as its high-contrast test poses it (Wine keeps no high-contrast
 # flag of its own).
 #
-# Usage: docs/screenshot.sh [calc program, default build/app/calc]
+# Usage: docs/screenshot.sh [calculator program, default build/app/duocalc]
 #                           [calc.exe, default build-windows-x64/app/calc.exe]
 # Needs the Debian packages xvfb, xauth, xdotool, imagemagick and fonts-liberation2; for high
 # contrast dbus-daemon, xdg-desktop-portal, xdg-desktop-portal-gtk and libglib2.0-bin
 # (gsettings); for calc.exe wine64, fonts-wine and fonts-liberation.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-program=$(realpath "${1:-build/app/calc}")
+program=$(realpath "${1:-build/app/duocalc}")
 windows_program=${2:-build-windows-x64/app/calc.exe}
 windows_contrast_test=$(dirname "$windows_program")/../tests/win32/contrast_test.exe
 

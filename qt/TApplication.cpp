@@ -14,11 +14,31 @@
 #include <QEvent>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QToolTip>
+#include <QTranslator>
 #include <QWidget>
 #include <utility>
 #include <variant>
+
+namespace {
+
+// Qt's own texts (a field's context menu, the error box's button) in the language of the user's
+// locale, from Qt's translations where the system has them (Debian: qt6-translations-l10n), as
+// every Qt program shows them. The window's own texts are not Qt's and stay as they are.
+void loadToolkitTranslations(QCoreApplication& application)
+{
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QLocale(), QStringLiteral("qt"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+} // namespace
 
 TApplication::TApplication(int& argc, char** argv)
     : NoDisplayReport(argc > 0 ? argv[0] : nullptr)
@@ -29,6 +49,7 @@ TApplication::TApplication(int& argc, char** argv)
     , failureDisplay_([this](const std::exception_ptr& failure) { HandleException(failure); })
 {
     release();
+    loadToolkitTranslations(*this);
     calc::setCurrentDecimalSeparator(common::regionalDecimalSeparator());
     setWindowIcon(QIcon(QStringLiteral(":/calc/icons/calc.png")));
     // The desktop entry is named by the calculator's id, not by the program; with it the desktop

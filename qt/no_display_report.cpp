@@ -33,10 +33,12 @@ Watch watch;
         ? QByteArray("there is no display (DISPLAY is not set)")
         : "display \"" + display + "\" does not answer";
     const QByteArray& program = watch.programName;
-    std::fprintf(stderr,
-        "%s: cannot open the calculator window: %s; start it from a desktop session, or "
-        "without one under a virtual display: xvfb-run %s\n",
-        program.constData(), where.constData(), program.constData());
+    // Pieced together, not formatted: no call of the printf family, which the arm64 build's
+    // compiler cannot fortify.
+    const QByteArray line = program + ": cannot open the calculator window: " + where
+        + "; start it from a desktop session, or without one under a virtual display: xvfb-run "
+        + program + '\n';
+    std::fputs(line.constData(), stderr);
     std::fflush(stderr);
     std::_Exit(EXIT_FAILURE);
 }
@@ -56,7 +58,7 @@ NoDisplayReport::NoDisplayReport(const char* programPath)
 {
     watch.programName = programPath
         ? QFileInfo(QString::fromLocal8Bit(programPath)).fileName().toLocal8Bit()
-        : QByteArray("calc");
+        : QByteArray(CALC_PROGRAM);
 }
 
 NoDisplayReport::~NoDisplayReport()

@@ -52,7 +52,8 @@ once when standard output cannot be written. Otherwise the exit status is 0.
 Answers are written in large blocks while more input is at hand, and all of them before calc-eval
 waits for input, so that a program that writes a line and waits for its answer gets it at once.
 
---help prints this text and --version the version, "calc-eval <version>", each alone.
+--help prints this text and --version the version, "calc-eval (Duocalc) <version>", each
+alone.
 )";
 
 // The command line: the separator, if given, and the files to read ("-" for standard input).
@@ -248,7 +249,7 @@ int main(int argc, char* argv[])
         return 0;
     }
     if (args.size() == 1 && args[0] == "--version") {
-        std::cout << "calc-eval " << CALC_VERSION << '\n';
+        std::cout << "calc-eval (" CALC_PRODUCT ") " << CALC_VERSION << '\n';
         return 0;
     }
     CommandLine commandLine;

@@ -131,3 +131,15 @@ check_golden_table() {
     done
     pass "$* answers the golden table with '.' and ','"
 }
+
+# The product's name, as project() gives it (Duocalc): the Windows install folder, Start-menu entry
+# and uninstall entry.
+project_name() {
+    grep -oP '^project\(\K\S+' "$source_root/CMakeLists.txt"
+}
+
+# The package's name, the product's in lower case (duocalc): the Debian package, the Linux program,
+# the packages' file names.
+project_package_name() {
+    project_name | tr '[:upper:]' '[:lower:]'
+}

@@ -38,9 +38,9 @@ private slots:
         const QString error = QString::fromLocal8Bit(calculator.readAllStandardError());
         QCOMPARE(error.count('\n'), 1);
         QVERIFY2(error.endsWith('\n'), qPrintable(error));
-        QVERIFY2(error.startsWith("calc: cannot open the calculator window: " + said),
+        QVERIFY2(error.startsWith("duocalc: cannot open the calculator window: " + said),
             qPrintable(error));
-        QVERIFY2(error.contains("xvfb-run calc"), qPrintable(error));
+        QVERIFY2(error.contains("xvfb-run duocalc"), qPrintable(error));
     }
 };
 

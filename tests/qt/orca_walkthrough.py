@@ -331,7 +331,7 @@ def main():
     parser.add_argument("--runs", type=int, default=1)
     parser.add_argument("build", nargs="?", default="build")
     arguments = parser.parse_args()
-    program = os.path.abspath(os.path.join(arguments.build, "app", "calc"))
+    program = os.path.abspath(os.path.join(arguments.build, "app", "duocalc"))
     if not os.access(program, os.X_OK):
         sys.exit(f"missing {program}: build the calculator first")
 

@@ -313,7 +313,8 @@ TEST(CalcEvalTest, RejectsABadCommandLine)
 TEST(CalcEvalTest, PrintsTheVersionOfTheBuild)
 {
     const Outcome run = calcEval("+\t1\t2\n", "--version");
-    EXPECT_EQ(run.out, "calc-eval " CALC_VERSION "\n");
+    // The product that calc-eval belongs to, by name, beside the build's version.
+    EXPECT_EQ(run.out, "calc-eval (Duocalc) " CALC_VERSION "\n");
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(calcEval("", "--version --separator ,").status, 2);
