@@ -16,8 +16,6 @@
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
-#include <QMenu>
-#include <QMimeData>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -226,66 +224,23 @@ QString Walk::pasteToken(TEdit* field, bool given, QString text)
             text = chance(80) ? text + lineBreak + token() : lineBreak + text;
         }
     }
+    // The middle button pastes only where the window system has a selection (X11).
     const bool selection = QGuiApplication::clipboard()->supportsSelection();
-    const std::uint64_t route = pick(selection ? 5 : 4);
-    static const char* const routes[]
-        = { "Ctrl+V", "Shift+Insert", "the context menu", "a drop", "the middle button" };
+    const auto route = PasteRoute(pick(selection ? 5 : 4));
     log(QStringLiteral("paste '%1' into %2 by %3")
-            .arg(shown(text), field->objectName(), routes[route]));
+            .arg(shown(text), field->objectName(), nameOf(route)));
     const QString kept = firstLineOf(text);
     click(field);
     key(Qt::Key_A, Qt::ControlModifier);
     key(Qt::Key_Delete);
     if (!keysArrived())
         return "the keys typed never arrived";
-    switch (route) {
-    case 0:
-    case 1:
-        QGuiApplication::clipboard()->setText(text);
-        if (route == 0)
-            key(Qt::Key_V, Qt::ControlModifier);
-        else
-            key(Qt::Key_Insert, Qt::ShiftModifier);
-        if (!keysArrived())
-            return "the paste's keys never arrived";
-        break;
-    case 2: {
-        QGuiApplication::clipboard()->setText(text);
-        const QPoint at = field->mapTo(Form1, field->rect().center());
-        QTest::mouseClick(Form1->windowHandle(), Qt::RightButton, {}, at);
-        QMenu* menu = nullptr;
-        if (!QTest::qWaitFor([&] {
-                menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                return menu && menu->isVisible();
-            }))
-            return "no context menu opened";
-        QAction* paste = nullptr;
-        for (QAction* action : menu->actions())
-            if (action->text().remove(u'&').startsWith("Paste"))
-                paste = action;
-        if (!paste)
-            return "the context menu has no Paste";
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
-        break;
-    }
-    case 3: {
-        QMimeData data;
-        data.setText(text);
-        const QPointF at = field->rect().center();
-        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(field, &enter);
-        QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(field, &move);
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(field, &drop);
-        break;
-    }
-    default:
-        QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
-        QTest::mouseClick(Form1->windowHandle(), Qt::MiddleButton, {},
-            field->mapTo(Form1, field->rect().center()));
-        break;
-    }
+    if (route == PasteRoute::CtrlV || route == PasteRoute::ShiftInsert)
+        ++keysSent_;
+    if (!paste(field, text, route))
+        return QStringLiteral("no paste by %1").arg(nameOf(route));
+    if (!keysArrived())
+        return "the paste's keys never arrived";
     if (!QTest::qWaitFor([&] { return field->text() == kept; }, 60000))
         return QStringLiteral("%1 holds '%2' after a paste of '%3'")
             .arg(field->objectName(), shown(field->text()), shown(text));
@@ -310,7 +265,10 @@ void Walk::watchBox()
         clicking_->box = box->Message();
     static const char* const ways[] = { "OK", "Enter", "Space", "Esc", "the close box" };
     const std::uint64_t way = pick(std::size(ways));
-    log(again ? QStringLiteral("the error box is still open; dismissed by %1").arg(ways[way])
+    log(again ? QStringLiteral("the error box is still open, its focus on %1; dismissed by %2")
+                    .arg(box->focusWidget() ? box->focusWidget()->metaObject()->className()
+                                            : "nothing",
+                        ways[way])
               : QStringLiteral("the error box says '%1'; dismissed by %2")
                     .arg(shown(box->Message()), ways[way]));
     auto* buttons = box->findChild<QDialogButtonBox*>();
@@ -404,7 +362,7 @@ QString Walk::Run()
         }
         bool eventFilter(QObject*, QEvent* event) override
         {
-            if (event->type() == QEvent::KeyRelease)
+            if (event->type() == QEvent::KeyPress)
                 ++count;
             return false;
         }
