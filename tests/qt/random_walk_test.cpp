@@ -120,6 +120,20 @@ private:
     bool longTyped_ = false;
     int keysSent_ = 0;
     int keysArrived_ = 0;
+    // Counts a key once it reaches the control with the focus, where it was sent.
+    struct Arrivals : QObject {
+        int& count;
+        explicit Arrivals(int& counted)
+            : count(counted)
+        {
+        }
+        bool eventFilter(QObject* receiver, QEvent* event) override
+        {
+            if (event->type() == QEvent::KeyPress && receiver == QApplication::focusWidget())
+                ++count;
+            return false;
+        }
+    } arrivals_ { keysArrived_ };
     QTimer boxWatch_;
     QElapsedTimer clock_;
     QPointer<QObject> dismissed_; // the box last dismissed, while it lives
@@ -205,9 +219,8 @@ QString Walk::typeToken(TEdit* field)
         else // a key of another script sends its text as a keyboard would
             QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character), {});
     }
-    if (!keysArrived())
-        return "the keys typed never arrived";
-    if (field->text() != text)
+    // Judged by what the field holds, as a key may reach it after another has arrived.
+    if (!keysArrived() || !QTest::qWaitFor([&] { return field->text() == text; }, 60000))
         return QStringLiteral("%1 holds '%2' after typing '%3'")
             .arg(field->objectName(), shown(field->text()), shown(text));
     return {};
@@ -233,8 +246,9 @@ QString Walk::pasteToken(TEdit* field, bool given, QString text)
     click(field);
     key(Qt::Key_A, Qt::ControlModifier);
     key(Qt::Key_Delete);
-    if (!keysArrived())
-        return "the keys typed never arrived";
+    // A drop is sent straight to the field, so the keys must have emptied it first.
+    if (!keysArrived() || !QTest::qWaitFor([&] { return field->text().isEmpty(); }, 60000))
+        return "the field was not emptied by Ctrl+A and Delete";
     if (route == PasteRoute::CtrlV || route == PasteRoute::ShiftInsert)
         ++keysSent_;
     if (!paste(field, text, route))
@@ -252,8 +266,12 @@ QString Walk::pasteToken(TEdit* field, bool given, QString text)
 void Walk::watchBox()
 {
     auto* box = dynamic_cast<layer::ErrorBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
+    // A key sent to the box is judged once it has arrived.
+    if (!box || !box->isVisible() || keysArrived_ < keysSent_)
         return;
+    if (box != dismissed_)
+        for (QWidget* control : box->findChildren<QWidget*>())
+            control->installEventFilter(&arrivals_);
     // A way that left the box open (Space where OK has no focus) is followed by another.
     const bool again = box == dismissed_;
     dismissed_ = box;
@@ -279,12 +297,15 @@ void Walk::watchBox()
             QTest::mouseClick(ok, Qt::LeftButton);
         break;
     case 1:
+        ++keysSent_;
         QTest::keyClick(box->windowHandle(), Qt::Key_Return);
         break;
     case 2:
+        ++keysSent_;
         QTest::keyClick(box->windowHandle(), Qt::Key_Space);
         break;
     case 3:
+        ++keysSent_;
         QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
         break;
     default:
@@ -320,8 +341,13 @@ QString Walk::step()
     if (kind < 90) {
         const bool back = chance(40);
         log(back ? "press Shift+Tab" : "press Tab");
+        // Judged by the focus, which Tab always moves on in this window.
+        QWidget* const from = QApplication::focusWidget();
         key(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
-        return keysArrived() ? QString() : "the key never arrived";
+        return keysArrived()
+                && QTest::qWaitFor([&] { return QApplication::focusWidget() != from; }, 60000)
+            ? QString()
+            : "the focus did not move on";
     }
     if (kind < 95) {
         QWidget* const places[]
@@ -353,24 +379,10 @@ QString Walk::Run()
         static_cast<unsigned long long>(seed_), steps_);
     clock_.start();
     const QSize startingSize = Form1->size();
-    // A key counts as arrived once it reaches a control of the window.
-    struct Arrivals : QObject {
-        int& count;
-        explicit Arrivals(int& c)
-            : count(c)
-        {
-        }
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            if (event->type() == QEvent::KeyPress)
-                ++count;
-            return false;
-        }
-    } arrivals(keysArrived_);
     std::vector<QMetaObject::Connection> connections;
     for (QWidget* control : std::initializer_list<QWidget*> { Form1->Edit1, Form1->Edit2,
              Form1->Edit3, Form1->Button1, Form1->Button2, Form1->Button3, Form1->Button4 })
-        control->installEventFilter(&arrivals);
+        control->installEventFilter(&arrivals_);
     for (TButton* button : { Form1->Button1, Form1->Button2, Form1->Button3, Form1->Button4 }) {
         connections.push_back(QObject::connect(button, &QAbstractButton::pressed, [this, button] {
             clicking_ = Answer { current_, button->text(), {}, {}, Form1->Edit3->text(), {}, {} };
@@ -408,7 +420,7 @@ QString Walk::Run()
     for (const auto& connection : connections)
         QObject::disconnect(connection);
     for (QWidget* control : Form1->findChildren<QWidget*>())
-        control->removeEventFilter(&arrivals);
+        control->removeEventFilter(&arrivals_);
     Form1->resize(startingSize);
     if (!failure.isEmpty())
         return QStringLiteral("seed %1 step %2: %3").arg(seed_).arg(current_ - 1).arg(failure);
