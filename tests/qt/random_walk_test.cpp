@@ -266,8 +266,10 @@ QString Walk::pasteToken(TEdit* field, bool given, QString text)
 void Walk::watchBox()
 {
     auto* box = dynamic_cast<layer::ErrorBox*>(QApplication::activeModalWidget());
-    // A key sent to the box is judged once it has arrived.
-    if (!box || !box->isVisible() || keysArrived_ < keysSent_)
+    // A key goes to the active window: the box is answered once the window system has made it
+    // active, and a key sent to it judged once it has arrived.
+    if (!box || !box->isVisible() || QApplication::activeWindow() != box
+        || keysArrived_ < keysSent_)
         return;
     if (box != dismissed_)
         for (QWidget* control : box->findChildren<QWidget*>())
