@@ -12,6 +12,7 @@
 #include "window_fixture.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -284,7 +285,10 @@ void Walk::watchBox()
     else if (!again)
         clicking_->box = box->Message();
     static const char* const ways[] = { "OK", "Enter", "Space", "Esc", "the close box" };
-    const std::uint64_t way = pick(std::size(ways));
+    // With an assistive technology on the bus, Qt 6.4's bridge leaks a key it holds for a box
+    // that the key closes: the box is answered by the mouse there, by either way elsewhere.
+    const std::uint64_t way
+        = QAccessible::isActive() ? (chance(50) ? 0 : 4) : pick(std::size(ways));
     log(again ? QStringLiteral("the error box is still open, its focus on %1; dismissed by %2")
                     .arg(box->focusWidget() ? box->focusWidget()->metaObject()->className()
                                             : "nothing",
