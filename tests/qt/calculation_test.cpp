@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <vector>
 
 using namespace window_test;
 
@@ -99,27 +100,48 @@ private slots:
     }
 
     // A pasted text keeps what comes before its first line break, as a single-line field does,
-    // so that a number copied with its line's end reads as that number.
+    // so that a number copied with its line's end reads as that number: whichever way it is
+    // pasted, the middle button's selection too where the window system has one (X11, where
+    // CALC_SELECTION_PASTE says it must be tried).
     void pasteKeepsTheFirstLine_data()
     {
+        QTest::addColumn<int>("route");
         QTest::addColumn<QString>("copied");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("CR LF after") << "12\r\n"
-                                     << "12";
-        QTest::newRow("two lines") << "12\n34"
-                                   << "12";
-        QTest::newRow("LF before") << "\n12"
-                                   << "";
+        std::vector<PasteRoute> routes { PasteRoute::CtrlV, PasteRoute::ShiftInsert,
+            PasteRoute::ContextMenu, PasteRoute::Drop };
+        if (QGuiApplication::clipboard()->supportsSelection())
+            routes.push_back(PasteRoute::MiddleButton);
+        else
+            QVERIFY2(!qEnvironmentVariableIsSet("CALC_SELECTION_PASTE"),
+                "the window system has no selection to paste with the middle button");
+        struct Case {
+            const char* name;
+            const char* copied;
+            const char* kept;
+        };
+        const Case cases[] = { { "CR LF after", "12\r\n", "12" }, { "two lines", "12\n34", "12" },
+            { "a bare CR", "12\r34", "12" }, { "LF before", "\n12", "" } };
+        for (const PasteRoute route : routes)
+            for (const Case& row : cases)
+                QTest::addRow("%s by %s", row.name, nameOf(route))
+                    << int(route) << QString(row.copied) << QString(row.kept);
     }
 
     void pasteKeepsTheFirstLine()
     {
+        QFETCH(int, route);
         QFETCH(QString, copied);
         QFETCH(QString, kept);
-        QGuiApplication::clipboard()->setText(copied);
         typeInto(Form1->Edit1, "");
-        QTest::keyClick(Form1->Edit1, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(Form1->Edit1->text(), kept);
+        QVERIFY(paste(Form1->Edit1, copied, PasteRoute(route)));
+        QTRY_COMPARE(Form1->Edit1->text(), kept);
+        // What was kept is the field's number.
+        typeInto(Form1->Edit2, "1");
+        if (!kept.isEmpty()) {
+            click(Form1->Button1);
+            QCOMPARE(Form1->Edit3->text(), "13");
+        }
     }
 
     // A change of the regional settings takes effect from the next click; the answer already

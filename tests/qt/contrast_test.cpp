@@ -23,9 +23,11 @@
 #include <QPair>
 #include <QStringList>
 #include <QThread>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace window_test;
@@ -78,6 +80,21 @@ public:
         QDBusConnection(Connection).send(changed);
     }
 
+    // Offers `value` for `key` of `group` from now on, and says nothing of it.
+    void Keep(const QString& group, const QString& key, const QVariant& value)
+    {
+        const QMutexLocker locked(&mutex_);
+        settings_[{ group, key }] = value;
+    }
+
+    // Answers each Read only `ms` milliseconds after it came, as a portal busy starting; at once
+    // for 0.
+    void AnswerAfter(int ms)
+    {
+        const QMutexLocker locked(&mutex_);
+        answerAfterMs_ = ms;
+    }
+
     // Offers nothing from now on, as a portal that never had a setting; says nothing of it.
     void WithdrawAll()
     {
@@ -92,17 +109,21 @@ public slots:
     {
         const QMutexLocker locked(&mutex_);
         const auto found = settings_.constFind({ group, key });
-        if (found == settings_.constEnd()) {
-            sendErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"),
-                QStringLiteral("Requested setting not found"));
-            return {};
-        }
-        return QDBusVariant(QVariant::fromValue(QDBusVariant(*found)));
+        const QDBusMessage reply = found == settings_.constEnd()
+            ? message().createErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"),
+                QStringLiteral("Requested setting not found"))
+            : message().createReply(
+                QVariant::fromValue(QDBusVariant(QVariant::fromValue(QDBusVariant(*found)))));
+        setDelayedReply(true);
+        QTimer::singleShot(
+            answerAfterMs_, this, [reply] { QDBusConnection(Connection).send(reply); });
+        return {};
     }
 
 private:
     QMutex mutex_;
     QMap<QPair<QString, QString>, QVariant> settings_;
+    int answerAfterMs_ = 0;
 };
 
 // Hears the portal's SettingChanged signal on the application's own connection to the bus, the
@@ -431,6 +452,23 @@ private slots:
         const layer::DesktopContrast startingNow({});
         QCOMPARE(
             startingNow.Mode(), high ? common::ContrastMode::High : common::ContrastMode::Normal);
+    }
+
+    // A portal that answers only after the window has shown, start-up having waited for it as
+    // long as it may: its answer is taken when it comes, and the window told.
+    void takesAPortalsLateAnswer()
+    {
+        portal().WithdrawAll();
+        portal().Keep(Appearance, "contrast", 1u);
+        portal().AnswerAfter(3 * layer::DesktopContrast::StartupWaitMs);
+        std::optional<common::ContrastMode> told;
+        const layer::DesktopContrast startingNow([&](common::ContrastMode mode) { told = mode; });
+        portal().AnswerAfter(0);
+        QCOMPARE(startingNow.Mode(), common::ContrastMode::Normal);
+        QTRY_VERIFY_WITH_TIMEOUT(told.has_value(), 10000);
+        QCOMPARE(*told, common::ContrastMode::High);
+        QCOMPARE(startingNow.Mode(), common::ContrastMode::High);
+        portal().WithdrawAll();
     }
 
     void aWindowMadeInHighContrastStartsInIt()

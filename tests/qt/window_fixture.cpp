@@ -2,10 +2,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QTimer>
@@ -65,6 +68,74 @@ void typeInto(TEdit* field, const QString& text)
         else
             QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character), {});
     }
+}
+
+const char* nameOf(PasteRoute route)
+{
+    switch (route) {
+    case PasteRoute::CtrlV:
+        return "Ctrl+V";
+    case PasteRoute::ShiftInsert:
+        return "Shift+Insert";
+    case PasteRoute::ContextMenu:
+        return "the context menu";
+    case PasteRoute::Drop:
+        return "a drop";
+    case PasteRoute::MiddleButton:
+        return "the middle button";
+    }
+    return "";
+}
+
+bool paste(TEdit* field, const QString& text, PasteRoute route)
+{
+    const QPoint centre = field->mapTo(Form1, field->rect().center());
+    switch (route) {
+    case PasteRoute::CtrlV:
+    case PasteRoute::ShiftInsert:
+        QGuiApplication::clipboard()->setText(text);
+        if (route == PasteRoute::CtrlV)
+            QTest::keyClick(Form1->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+        else
+            QTest::keyClick(Form1->windowHandle(), Qt::Key_Insert, Qt::ShiftModifier);
+        return true;
+    case PasteRoute::ContextMenu: {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::mouseClick(Form1->windowHandle(), Qt::RightButton, {}, centre);
+        QMenu* menu = nullptr;
+        if (!QTest::qWaitFor([&] {
+                menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                return menu && menu->isVisible();
+            }))
+            return false;
+        for (QAction* action : menu->actions()) {
+            if (action->isEnabled() && action->text().remove(u'&').startsWith("Paste")) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                return true;
+            }
+        }
+        menu->close();
+        return false;
+    }
+    case PasteRoute::Drop: {
+        // A drag from another program: it enters the field, moves over it and is dropped.
+        QMimeData data;
+        data.setText(text);
+        const QPoint at = field->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(field, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(field, &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(field, &drop);
+        return enter.isAccepted() && drop.isAccepted();
+    }
+    case PasteRoute::MiddleButton:
+        QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+        QTest::mouseClick(Form1->windowHandle(), Qt::MiddleButton, {}, centre);
+        return true;
+    }
+    return false;
 }
 
 TButton* buttonCaptioned(const QString& caption)

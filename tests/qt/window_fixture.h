@@ -33,6 +33,16 @@ void press(Qt::Key key);
 // Gives `field` the focus with a click, replaces its text by typing `text`, key by key.
 void typeInto(TEdit* field, const QString& text);
 
+// The ways a user pastes into a field.
+enum class PasteRoute { CtrlV, ShiftInsert, ContextMenu, Drop, MiddleButton };
+const char* nameOf(PasteRoute route);
+
+// Puts `text` where `route` takes it from (the clipboard, the X selection for the middle button, a
+// drag's data) and pastes it into `field` that way: the keys pressed in the window, the context
+// menu's Paste clicked, the text dropped on the field, or the middle button clicked in it. Whether
+// the menu opened with its Paste, for the context menu's route.
+bool paste(TEdit* field, const QString& text, PasteRoute route);
+
 // The button of the calculator window whose caption is `caption`.
 TButton* buttonCaptioned(const QString& caption);
 
