@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -108,8 +109,11 @@ bool paste(TEdit* field, const QString& text, PasteRoute route)
                 return menu && menu->isVisible();
             }))
             return false;
+        const QString pasteShortcut
+            = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
         for (QAction* action : menu->actions()) {
-            if (action->isEnabled() && action->text().remove(u'&').startsWith("Paste")) {
+            // By the shortcut the toolkit writes after its text, which is in the user's language.
+            if (action->isEnabled() && action->text().endsWith(u'\t' + pasteShortcut)) {
                 QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
                 return true;
             }
