@@ -113,14 +113,21 @@ public:
         return heard_;
     }
 
-    // Tells the asker to end and waits for it, still answering its questions; its exit status.
-    DWORD stop()
+    // Tells the asker to end and waits for it, still answering its questions; its exit status,
+    // or 1 when it did not end in `timeoutMs` and was ended here.
+    DWORD stop(int timeoutMs)
     {
         PostThreadMessageW(thread_, WM_QUIT, 0, 0);
-        waitFor([&] {
-            hear();
-            return WaitForSingleObject(process_, 0) == WAIT_OBJECT_0;
-        });
+        const bool ended = waitFor(
+            [&] {
+                hear();
+                return WaitForSingleObject(process_, 0) == WAIT_OBJECT_0;
+            },
+            timeoutMs);
+        if (!ended) {
+            TerminateProcess(process_, 1);
+            WaitForSingleObject(process_, INFINITE);
+        }
         // What it wrote last, up to the end of the pipe, which its end closed.
         while (take(4096) > 0) { }
         hear();
@@ -172,7 +179,7 @@ protected:
     void TearDown() override
     {
         if (asker->started()) {
-            EXPECT_EQ(asker->stop(), 0u);
+            EXPECT_EQ(asker->stop(hearingTime), 0u);
         }
         const Heard& all = heard();
         std::vector<std::string> kinds = all.faults;
