@@ -1,8 +1,9 @@
-// The window as a Windows screen reader meets it: a WinEvent hook receives every event that the
-// window and its error boxes raise and, for each one, asks the event's object through the system's
-// accessibility interfaces (oleacc) for its name, role, value and state, as a screen reader does,
-// while the walk answers, opens each kind of box and tabs round the window. The window answers
-// every question and goes on working.
+// The window as a Windows screen reader meets it: a screen reader's ears in a process of their own
+// (assistive_asker, started here in the same Wine prefix) hook every event that the window and its
+// error boxes raise and, for each one, ask the event's object through the system's accessibility
+// interfaces (oleacc) for its name, role, value and state, across the process boundary as a screen
+// reader does, while the walk answers, opens each kind of box and tabs round the window. Every
+// question is answered, what is heard is the texts written here, and the window goes on working.
 
 #include "calc/errors.h"
 #include "win32/wide_text.h"
@@ -10,8 +11,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
-#include <oleacc.h>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,190 +22,194 @@ using namespace window_test;
 
 namespace {
 
-constexpr DWORD EventObjectLiveRegionChanged = 0x8019;
-
-// An interface of COM's, given back when it goes.
-template <typename Interface> class ComPointer {
-public:
-    ComPointer() = default;
-    ComPointer(const ComPointer&) = delete;
-    ComPointer& operator=(const ComPointer&) = delete;
-    ~ComPointer()
-    {
-        if (pointer_)
-            pointer_->Release();
-    }
-    Interface** out() noexcept { return &pointer_; }
-    Interface& operator*() const noexcept { return *pointer_; }
-    explicit operator bool() const noexcept { return pointer_ != nullptr; }
-
-private:
-    Interface* pointer_ = nullptr;
-};
-
-// A text of COM's, taken as a string.
-std::wstring taken(BSTR text)
-{
-    std::wstring copy = text ? std::wstring(text, SysStringLen(text)) : std::wstring();
-    SysFreeString(text);
-    return copy;
-}
-
-// What the screen reader's hook took in: how many events came and how many objects answered its
-// questions, the value of each live region that changed (the answer spoken), the message of each
-// error box it read while the box was up, and each question an object it had found left
-// unanswered: a fault.
+// What the asker reported: the value of each live region that changed (the answer spoken), the
+// message of each error box it read while the box was up, each question an object it had found
+// left unanswered (a fault), and at the end its counts.
 struct Heard {
-    int events = 0;
-    int answered = 0;
+    bool ready = false;
     std::vector<std::wstring> answers;
     std::vector<std::wstring> boxes;
-    std::vector<std::string> unanswered;
-    int leftToWine = 0;
+    std::vector<std::string> faults;
+    std::string counts;
 };
-Heard heard;
 
-// What was asked about, for the record of a question unanswered, and its object's id.
-std::string asked;
-LONG askedObject = OBJID_CLIENT;
-
-// Whether the program runs under Wine, whose ntdll says its version.
-bool underWine()
-{
-    static const bool wine
-        = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
-    return wine;
-}
-
-// Notes `question` as unanswered when `result` says it failed. Wine 8.0's window objects (a
-// window's frame, OBJID_WINDOW, not its client area) answer no question: each is a stub that
-// returns E_NOTIMPL, the same for every window. Under Wine that answer of such an object is
-// Wine's, counted apart; anywhere else, and every other failure, is a fault.
-void judge(HRESULT result, const char* question)
-{
-    if (!FAILED(result))
-        return;
-    if (result == E_NOTIMPL && askedObject == OBJID_WINDOW && underWine()) {
-        ++heard.leftToWine;
-        return;
+// The asker, started on this process and read through a pipe on its standard output without
+// blocking, so that the window goes on answering the questions it sends while the test waits.
+class Asker {
+public:
+    Asker()
+    {
+        SECURITY_ATTRIBUTES inherited { sizeof inherited, nullptr, TRUE };
+        HANDLE write = nullptr;
+        if (!CreatePipe(&output_, &write, &inherited, 1 << 20))
+            return;
+        SetHandleInformation(output_, HANDLE_FLAG_INHERIT, 0);
+        STARTUPINFOW startup {};
+        startup.cb = sizeof startup;
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdOutput = write;
+        startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+        std::wstring line = L"\"" CALC_ASKER L"\" " + std::to_wstring(GetCurrentProcessId());
+        PROCESS_INFORMATION started {};
+        if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                &startup, &started)) {
+            process_ = started.hProcess;
+            thread_ = started.dwThreadId;
+            CloseHandle(started.hThread);
+        }
+        CloseHandle(write);
     }
-    char code[16];
-    std::snprintf(code, sizeof code, "0x%08lX", static_cast<unsigned long>(result));
-    heard.unanswered.push_back(std::string(question) + " failed (" + code + ") " + asked);
-}
-
-// The name, role, value and state of `item` of `accessible`, as a screen reader asks them; the
-// value, or the name where it has none. Each question must be answered; an object with no value
-// says so as Windows' own controls do (DISP_E_MEMBERNOTFOUND), which is an answer.
-std::wstring askAbout(IAccessible& accessible, VARIANT item)
-{
-    BSTR name = nullptr;
-    BSTR value = nullptr;
-    VARIANT role;
-    VARIANT state;
-    VariantInit(&role);
-    VariantInit(&state);
-    const std::size_t before = heard.unanswered.size();
-    judge(accessible.get_accRole(item, &role), "get_accRole");
-    judge(accessible.get_accState(item, &state), "get_accState");
-    judge(accessible.get_accName(item, &name), "get_accName");
-    const HRESULT valued = accessible.get_accValue(item, &value);
-    if (valued != DISP_E_MEMBERNOTFOUND)
-        judge(valued, "get_accValue");
-    VariantClear(&role);
-    VariantClear(&state);
-    heard.answered += heard.unanswered.size() == before ? 1 : 0;
-    std::wstring said = taken(value);
-    const std::wstring named = taken(name);
-    return said.empty() ? named : said;
-}
-
-// The message of the error box `box`, read as a screen reader reads a message box: the name of its
-// static text 0xFFFF; a box whose text cannot be found is a fault.
-std::wstring messageOf(HWND box)
-{
-    asked = "about the box's text";
-    askedObject = OBJID_CLIENT;
-    ComPointer<IAccessible> text;
-    const HRESULT found
-        = AccessibleObjectFromWindow(GetDlgItem(box, 0xFFFF), static_cast<DWORD>(OBJID_CLIENT),
-            __uuidof(IAccessible), reinterpret_cast<void**>(text.out()));
-    if (FAILED(found) || !text) {
-        judge(FAILED(found) ? found : E_POINTER, "the box's text, AccessibleObjectFromWindow");
-        return {};
+    Asker(const Asker&) = delete;
+    Asker& operator=(const Asker&) = delete;
+    ~Asker()
+    {
+        if (process_) {
+            TerminateProcess(process_, 1);
+            CloseHandle(process_);
+        }
+        if (output_)
+            CloseHandle(output_);
     }
-    VARIANT self;
-    VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    return askAbout(*text, self);
-}
 
-void CALLBACK ask(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD)
-{
-    ++heard.events;
-    wchar_t kind[64] = {};
-    if (window)
-        GetClassNameW(window, kind, 64);
-    char about[160];
-    std::snprintf(about, sizeof about, "about event 0x%lX, object %ld, child %ld of a %ls",
-        static_cast<unsigned long>(event), static_cast<long>(object), static_cast<long>(child),
-        window ? kind : L"desktop");
-    asked = about;
-    askedObject = object;
-    ComPointer<IAccessible> accessible;
-    VARIANT item;
-    VariantInit(&item);
-    if (FAILED(AccessibleObjectFromEvent(window, object, child, accessible.out(), &item))
-        || !accessible)
-        return;
-    const std::wstring said = askAbout(*accessible, item);
-    VariantClear(&item);
-    if (event == EventObjectLiveRegionChanged)
-        heard.answers.push_back(said);
-    wchar_t className[16] = {};
-    const HWND root = window ? GetAncestor(window, GA_ROOT) : nullptr;
-    if (root && GetClassNameW(root, className, 16) && std::wstring(className) == L"#32770"
-        && GetDlgItem(root, 0xFFFF)) {
-        const std::wstring message = messageOf(root);
-        if (heard.boxes.empty() || heard.boxes.back() != message)
-            heard.boxes.push_back(message);
+    bool started() const noexcept { return process_ != nullptr; }
+
+    // Takes in whatever the asker has reported so far; what it has heard.
+    const Heard& hear()
+    {
+        DWORD waiting = 0;
+        while (output_ && PeekNamedPipe(output_, nullptr, 0, nullptr, &waiting, nullptr)
+            && waiting > 0)
+            take(waiting);
+        // Each record: "KIND LENGTH", a line break, LENGTH bytes and a line break.
+        for (;;) {
+            const std::size_t end = pending_.find('\n');
+            if (end == std::string::npos)
+                break;
+            const std::size_t space = pending_.find(' ');
+            const std::size_t length = std::strtoul(pending_.c_str() + space + 1, nullptr, 10);
+            if (space < end && pending_.size() < end + 1 + length + 1)
+                break;
+            const std::string kind = pending_.substr(0, space);
+            const std::string text = pending_.substr(end + 1, length);
+            if (space > end || pending_[end + 1 + length] != '\n') {
+                heard_.faults.push_back("a record of the asker's out of shape: " + pending_);
+                pending_.clear();
+                break;
+            }
+            pending_.erase(0, end + 1 + length + 1);
+            if (kind == "ready")
+                heard_.ready = true;
+            else if (kind == "answer")
+                heard_.answers.push_back(layer::wideText(text));
+            else if (kind == "box")
+                heard_.boxes.push_back(layer::wideText(text));
+            else if (kind == "fault")
+                heard_.faults.push_back(text);
+            else if (kind == "heard")
+                heard_.counts = text;
+            else
+                heard_.faults.push_back("an unknown record from the asker: " + kind);
+        }
+        return heard_;
     }
-}
 
-// How long the hook may take to hear something: under qemu-i386 a million characters take a while.
+    // Tells the asker to end and waits for it, still answering its questions; its exit status,
+    // or 1 when it did not end in `timeoutMs` and was ended here.
+    DWORD stop(int timeoutMs)
+    {
+        PostThreadMessageW(thread_, WM_QUIT, 0, 0);
+        const bool ended = waitFor(
+            [&] {
+                hear();
+                return WaitForSingleObject(process_, 0) == WAIT_OBJECT_0;
+            },
+            timeoutMs);
+        if (!ended) {
+            TerminateProcess(process_, 1);
+            WaitForSingleObject(process_, INFINITE);
+        }
+        // What it wrote last, up to the end of the pipe, which its end closed.
+        while (take(4096) > 0) { }
+        hear();
+        DWORD status = STILL_ACTIVE;
+        GetExitCodeProcess(process_, &status);
+        return status;
+    }
+
+private:
+    // Reads at most `most` bytes of the asker's output, waiting for them; how many it read.
+    DWORD take(DWORD most)
+    {
+        std::string bytes(most, '\0');
+        DWORD read = 0;
+        if (!ReadFile(output_, bytes.data(), most, &read, nullptr))
+            return 0;
+        pending_.append(bytes, 0, read);
+        return read;
+    }
+
+    HANDLE process_ = nullptr;
+    DWORD thread_ = 0;
+    HANDLE output_ = nullptr;
+    std::string pending_;
+    Heard heard_;
+};
+
+// How long the asker may take to hear something: under qemu-i386 a million characters take a while.
 constexpr int hearingTime = 60000;
+
+// The asker of the test that runs, and what it has heard so far.
+Asker* asker = nullptr;
+const Heard& heard()
+{
+    return asker->hear();
+}
 
 class AssistiveWalkTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
-        hook_ = SetWinEventHook(
-            EVENT_MIN, EVENT_MAX, nullptr, ask, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
-        ASSERT_TRUE(hook_);
-        heard = {};
+        asker_ = std::make_unique<Asker>();
+        asker = asker_.get();
+        ASSERT_TRUE(asker->started()) << "assistive_asker did not start: " << GetLastError();
+        ASSERT_TRUE(waitFor([] { return heard().ready; }, hearingTime))
+            << "assistive_asker did not set its hook";
     }
 
     void TearDown() override
     {
-        std::vector<std::string> kinds = heard.unanswered;
+        if (asker->started()) {
+            EXPECT_EQ(asker->stop(hearingTime), 0u);
+        }
+        const Heard& all = heard();
+        std::vector<std::string> kinds = all.faults;
         std::sort(kinds.begin(), kinds.end());
         kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
         std::string listed;
         for (const std::string& kind : kinds)
             listed += "\n  " + kind;
-        EXPECT_TRUE(heard.unanswered.empty())
-            << heard.unanswered.size() << " questions unanswered:" << listed;
-        std::printf("%d events, %d objects answered every question, %d questions left to Wine's "
-                    "window objects\n",
-            heard.events, heard.answered, heard.leftToWine);
-        if (hook_)
-            UnhookWinEvent(hook_);
-        CoUninitialize();
+        EXPECT_TRUE(all.faults.empty()) << all.faults.size() << " questions unanswered:" << listed;
+        // Events, objects that answered every question, questions left to Wine's window objects,
+        // objects unheard because their window had gone or was going.
+        int events = 0;
+        int answered = 0;
+        int leftToWine = 0;
+        int gone = 0;
+        EXPECT_EQ(
+            std::sscanf(all.counts.c_str(), "%d %d %d %d", &events, &answered, &leftToWine, &gone),
+            4)
+            << "the asker's counts: '" << all.counts << "'";
+        EXPECT_GT(events, 0);
+        EXPECT_GT(answered, 0);
+        std::printf("the asker heard %d events, %d objects answered every question, %d questions "
+                    "were left to Wine's window objects, %d objects went unheard as their "
+                    "windows went\n",
+            events, answered, leftToWine, gone);
+        asker = nullptr;
+        asker_.reset();
     }
 
-    // Opens the box that `fail` throws from "--", waits for the hook to have read `message` in it
+    // Opens the box that `fail` throws from "--", waits for the asker to have read `message` in it
     // while it is up, answers it, and checks that the window answers the next click.
     static void readWhileOpen(const std::function<void()>& fail, const std::wstring& message)
     {
@@ -213,16 +219,17 @@ protected:
         // where Windows names it with the whole: at least that start is read, and nothing else.
         const std::size_t wholeFrom = std::min<std::size_t>(message.size(), 1023);
         const auto readWhole = [&] {
-            return !heard.boxes.empty() && heard.boxes.back().size() >= wholeFrom
-                && message.starts_with(heard.boxes.back());
+            return !heard().boxes.empty() && heard().boxes.back().size() >= wholeFrom
+                && message.starts_with(heard().boxes.back());
         };
         bool read = false;
         const ErrorBoxSeen box = answerErrorBox([] { click(Form1->Button2->Handle()); },
             [&] { read = waitFor(readWhole, hearingTime); });
         Form1->Button2->OnClick = saved;
         EXPECT_TRUE(box.shown);
-        EXPECT_TRUE(read) << "the hook read " << heard.boxes.size() << " boxes, the last of "
-                          << (heard.boxes.empty() ? 0 : heard.boxes.back().size()) << " characters";
+        EXPECT_TRUE(read) << "the asker read " << heard().boxes.size() << " boxes, the last of "
+                          << (heard().boxes.empty() ? 0 : heard().boxes.back().size())
+                          << " characters";
 
         typeInto(*Form1->Edit1, L"7");
         typeInto(*Form1->Edit2, L"2");
@@ -231,7 +238,7 @@ protected:
     }
 
 private:
-    HWINEVENTHOOK hook_ = nullptr;
+    std::unique_ptr<Asker> asker_;
 };
 
 TEST_F(AssistiveWalkTest, HearsEachAnswerOnceAndOnlyTheBoxOfAFailure)
@@ -243,7 +250,7 @@ TEST_F(AssistiveWalkTest, HearsEachAnswerOnceAndOnlyTheBoxOfAFailure)
 
     typeInto(*Form1->Edit2, L"abc");
     const ErrorBoxSeen box = answerErrorBox([] { click(Form1->Button1->Handle()); },
-        [] { waitFor([] { return !heard.boxes.empty(); }, hearingTime); });
+        [] { waitFor([] { return !heard().boxes.empty(); }, hearingTime); });
     EXPECT_TRUE(box.shown);
     typeInto(*Form1->Edit2, L"4");
     click(Form1->Button3->Handle());
@@ -251,12 +258,11 @@ TEST_F(AssistiveWalkTest, HearsEachAnswerOnceAndOnlyTheBoxOfAFailure)
     // Where Windows has UI Automation's notifications, the answer is told through them, which
     // no WinEvent hook receives.
     if (!hasNotifications()) {
-        ASSERT_TRUE(waitFor([] { return heard.answers.size() == 3; }, hearingTime));
-        EXPECT_EQ(heard.answers, (std::vector<std::wstring> { L"5", L"5", L"8" }));
+        ASSERT_TRUE(waitFor([] { return heard().answers.size() == 3; }, hearingTime));
+        EXPECT_EQ(heard().answers, (std::vector<std::wstring> { L"5", L"5", L"8" }));
     }
     EXPECT_EQ(
-        heard.boxes, std::vector<std::wstring> { L"'abc' is not a valid floating point value." });
-    EXPECT_GT(heard.answered, 0);
+        heard().boxes, std::vector<std::wstring> { L"'abc' is not a valid floating point value." });
 }
 
 TEST_F(AssistiveWalkTest, ReadsEveryKindOfBoxWhileItIsUp)
@@ -299,7 +305,6 @@ TEST_F(AssistiveWalkTest, TabGoesRoundTheWindowAndTheWindowAnswers)
     typeInto(*Form1->Edit2, L"4");
     click(Form1->Button4->Handle());
     EXPECT_EQ(Form1->Edit3->Text(), "0.25");
-    EXPECT_GT(heard.events, 0);
 }
 
 } // namespace
