@@ -32,5 +32,13 @@ inline calc::Extended operator""_x87(const char* text)
     int power = 0;
     for (c += *c == '-' || *c == '+' ? 1 : 0; *c != '\0'; ++c)
         power = power * 10 + (*c - '0');
-    return calc::withExponent(significand, exponent + (negativeExponent ? -power : power));
+    // Scaled one factor of two at a time, each step exact for a value the format holds, rather
+    // than by withExponent, which the tables test.
+    calc::Extended value = significand;
+    const calc::Extended two = 2;
+    for (exponent += negativeExponent ? -power : power; exponent > 0; --exponent)
+        value = value * two;
+    for (; exponent < 0; ++exponent)
+        value = value / two;
+    return value;
 }
