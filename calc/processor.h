@@ -14,6 +14,15 @@
 #define CALC_LONG_DOUBLE_IS_X87 0
 #endif
 
+// long double holds every value of the x87 format exactly: it is that format, or one with at least
+// its significand, its range and its subnormals (IEEE quad). Not where it is double (32-bit ARM)
+// or IBM's double-double (POWER), whose range is double's.
+#if LDBL_MANT_DIG >= 64 && LDBL_MAX_EXP >= 16384 && LDBL_MIN_EXP - LDBL_MANT_DIG <= -16445
+#define CALC_LONG_DOUBLE_HOLDS_X87 1
+#else
+#define CALC_LONG_DOUBLE_HOLDS_X87 0
+#endif
+
 // The processor has the x87 unit (x86, 32 or 64 bits), and the compiler takes GNU inline
 // assembly to read and set its control word.
 #if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))

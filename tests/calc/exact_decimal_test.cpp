@@ -1,10 +1,10 @@
 #include "calc/exact_decimal.h"
 #include "largest_extended.h"
+#include "library_conversions.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <random>
@@ -19,14 +19,7 @@ using calc::X87Format;
 
 namespace {
 
-// The C library's conversions are the oracle: both are correctly rounded at the full extended
-// precision with the GNU C library and with MinGW-w64's own runtime, and share no code with ours.
-// Its long double holds every Extended exactly wherever it is the x87 format or wider.
-long double wide(Extended value)
-{
-    return static_cast<long double>(value);
-}
-
+// The C library's conversions are the oracle (library_conversions.h).
 constexpr int smallestSubnormalExponent = X87Format::smallestSubnormalExponent;
 
 // The exact decimal expansion of `value`, as significant digits with no leading or trailing zero,
@@ -39,9 +32,7 @@ struct Written {
 Written exactly(Extended value)
 {
     // Every Extended has at most 11,500 significant digits; printf writes them all exactly.
-    static char text[16'000];
-    std::snprintf(text, sizeof text, "%.12000Le", wide(value));
-    const std::string written(text);
+    const std::string written = libraryText("%.12000Le", value);
     const std::size_t e = written.find('e');
     Written result { written.substr(0, 1) + written.substr(2, e - 2), 0 };
     result.exponent = std::atoll(written.c_str() + e + 1) - static_cast<std::int64_t>(e - 2);
@@ -54,7 +45,7 @@ Written exactly(Extended value)
 
 Extended libraryValue(const std::string& digits, std::int64_t exponent)
 {
-    return Extended(std::strtold((digits + "e" + std::to_string(exponent)).c_str(), nullptr));
+    return ::libraryValue(digits + "e" + std::to_string(exponent));
 }
 
 // Rounds with ours and says what came out, or "beyond".
@@ -63,18 +54,14 @@ std::string ours(const std::string& digits, std::int64_t exponent)
     Extended value = 0;
     if (roundToExtended(digits, exponent, value) == Range::Beyond)
         return "beyond";
-    char text[64];
-    std::snprintf(text, sizeof text, "%La", wide(value));
-    return text;
+    return libraryText("%La", value);
 }
 
 std::string library(Extended value)
 {
     if (calc::isInfinite(value))
         return "beyond";
-    char text[64];
-    std::snprintf(text, sizeof text, "%La", wide(value));
-    return text;
+    return libraryText("%La", value);
 }
 
 // A random Extended of the whole range, subnormals included, as 64 random bits and an exponent.
@@ -202,13 +189,12 @@ TEST(ExactDecimalTest, WritesTheLeadingDigitsOfAnyExtendedCorrectlyRounded)
     std::mt19937_64 random(1612);
     for (int i = 0; i < 500; ++i) {
         const Extended value = randomExtended(random);
-        char text[64];
-        std::snprintf(text, sizeof text, "%.17Le", wide(value)); // d.ddddddddddddddddde±x
-        const std::string expected = text[0] + std::string(text + 2, 17);
+        const std::string text = libraryText("%.17Le", value); // d.ddddddddddddddddde±x
+        const std::string expected = text[0] + text.substr(2, 17);
         char digits[18];
         const int point = calc::leadingDigits(value, digits);
         ASSERT_EQ(std::string(digits, 18), expected) << text;
-        ASSERT_EQ(point, std::atoi(text + 20) + 1) << text;
+        ASSERT_EQ(point, std::atoi(text.c_str() + 20) + 1) << text;
     }
 }
 

@@ -3,6 +3,7 @@
 // conversions must not follow it.
 
 #include "calc/number_text.h"
+#include "extended_literal.h"
 
 #include <clocale>
 #include <cstdio>
@@ -20,9 +21,8 @@ TEST(GlobalLocaleTest, ConversionsIgnoreTheCLibraryLocale)
 
     // The expected values are the texts' extended values, written exactly in hexadecimal.
     EXPECT_EQ(calc::parseNumber("1.5", {}), 1.5);
-    EXPECT_EQ(calc::parseNumber("123456789012345678901234.5", {}),
-        calc::Extended(0xd.124d8f8850364b5p+73L));
-    EXPECT_EQ(calc::parseNumber("1.25e-4000", {}), calc::Extended(0xc.34cd067e306073p-13291L));
+    EXPECT_EQ(calc::parseNumber("123456789012345678901234.5", {}), 0xd.124d8f8850364b5p+73_x87);
+    EXPECT_EQ(calc::parseNumber("1.25e-4000", {}), 0xc.34cd067e306073p-13291_x87);
     EXPECT_EQ(calc::displayNumber(1.5, {}), "1.5");
     EXPECT_EQ(calc::displayNumber(calc::Extended(1) / 3, {}), "0.333333333333333");
     std::setlocale(LC_ALL, "C");

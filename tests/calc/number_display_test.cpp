@@ -1,4 +1,5 @@
 #include "calc/number_text.h"
+#include "extended_literal.h"
 #include "largest_extended.h"
 #include "library_display.h"
 
@@ -56,9 +57,9 @@ TEST(DisplayTest, RoundsByTheSixteenthDigitAlone)
     const Case cases[] = {
         // 0.30000000000000004440...: the 16th digit is 0, the 17th and 18th do not count.
         { 0.1 + 0.2, "0.3" },
-        { Extended(0xf.cd6e9ba37b17177p-7L), // 0.1234567890123449999
+        { 0xf.cd6e9ba37b17177p-7_x87, // 0.1234567890123449999
             "0.123456789012345" },
-        { Extended(0xf.cd6e9ba37b291c1p-7L), // 0.1234567890123455
+        { 0xf.cd6e9ba37b291c1p-7_x87, // 0.1234567890123455
             "0.123456789012346" },
         { 0.9999999999999996, "1" }, // the carry runs past the first digit
         { 9999999999999995.0, "1E16" },
@@ -93,7 +94,7 @@ TEST(DisplayTest, TakesExtendedValuesThatAreNoDouble)
     const Case cases[] = {
         { Extended(1) / 3, "0.333333333333333" },
         { largestExtended(), "1.18973149535723E4932" },
-        { Extended(0x9.c3d73864f3805cp-13291L), // 1e-4000
+        { 0x9.c3d73864f3805cp-13291_x87, // 1e-4000
             "1E-4000" },
     };
     for (const Case& c : cases) {

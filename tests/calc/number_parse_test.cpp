@@ -1,5 +1,6 @@
 #include "calc/number_text.h"
 #include "expect_failure.h"
+#include "extended_literal.h"
 #include "largest_extended.h"
 
 #include <gtest/gtest.h>
@@ -34,13 +35,6 @@ void expectParses(const Case& c, DecimalSeparator separator)
 
 const std::optional<Extended> rejected;
 
-// An extended value from its hexadecimal long double literal, exact wherever long double is the x87
-// format or wider: the value a decimal text must round to.
-Extended exactly(long double hexadecimal)
-{
-    return Extended(hexadecimal);
-}
-
 TEST(ParseTest, FollowsTheGrammarWithEitherSeparator)
 {
     const Case cases[] = {
@@ -62,7 +56,7 @@ TEST(ParseTest, FollowsTheGrammarWithEitherSeparator)
         { "1e3", 1000 },
         { "1E3", 1000 },
         { "1e+3", 1000 },
-        { "1e-3", exactly(0x8.3126e978d4fdf3bp-13L) },
+        { "1e-3", 0x8.3126e978d4fdf3bp-13_x87 },
         { "1e", 1 },
         { "1e+", 1 },
         { "1e-", 1 },
@@ -73,16 +67,16 @@ TEST(ParseTest, FollowsTheGrammarWithEitherSeparator)
         { "0x10", rejected },
         { "INF", rejected },
         { "nan", rejected },
-        { "1e499", exactly(0xc.7c265ea160544acp+1654L) },
+        { "1e499", 0xc.7c265ea160544acp+1654_x87 },
         { "1e4999", rejected },
         { "1e5000", rejected },
         { "1e-5000", rejected },
         { "1e-4999", 0 },
         { "0e4999", 0 },
         { "1e0000000005", 100000 },
-        { "1e500", exactly(0xf.9b2ff649b8695d7p+1657L) },
+        { "1e500", 0xf.9b2ff649b8695d7p+1657_x87 },
         { "00000000000000000000000000012", 12 },
-        { "12345678901234567890123", exactly(0xa.750ad939d9c5091p+70L) },
+        { "12345678901234567890123", 0xa.750ad939d9c5091p+70_x87 },
         { "Число", rejected },
         { std::string("1\0", 2), rejected },
     };
@@ -105,7 +99,7 @@ TEST(ParseTest, TakesOnlyTheSeparatorInForce)
         { "1,5,", rejected },
         { "1,,5", rejected },
         { "1 000,5", rejected },
-        { "-2,5e-7", exactly(-0x8.637bd05af6c69b6p-25L) },
+        { "-2,5e-7", -0x8.637bd05af6c69b6p-25_x87 },
     };
     for (const Case& c : withComma)
         expectParses(c, comma);
@@ -146,9 +140,9 @@ TEST(ParseTest, ReadsTheValueExactlyHoweverLongTheText)
         // Correct rounding: 2^64 + 1 lies halfway between two extended values and rounds to even;
         // one more digit far behind decides upwards.
         { "18446744073709551617", 18446744073709551616.0 },
-        { "18446744073709551617." + manyZeros + "1", exactly(0x8.000000000000001p+61L) },
-        { "0.1", exactly(0xc.ccccccccccccccdp-7L) },
-        { "3.141592653589793238462643383279", exactly(0xc.90fdaa22168c235p-2L) },
+        { "18446744073709551617." + manyZeros + "1", 0x8.000000000000001p+61_x87 },
+        { "0.1", 0xc.ccccccccccccccdp-7_x87 },
+        { "3.141592653589793238462643383279", 0xc.90fdaa22168c235p-2_x87 },
         { "1.18973149535723176502e4932", largestExtended() },
         { "1.18973149535723176508575932662800702e4932", rejected }, // rounds up past the largest
     };
@@ -161,7 +155,7 @@ TEST(ParseTest, ReadsTheEdgesOfTheRangeWhereverTheDigitsStand)
     // Half the smallest subnormal is 1.82259976594123730126…e-4951: a hair above it rounds up to
     // that subnormal, a hair below to zero, however the digits are placed around the separator.
     // At the top, 10^4932 lies within the range, which ends at 1.18973…e4932.
-    const Extended smallest = exactly(0x1p-16445L);
+    const Extended smallest = 0x1p-16445_x87;
     const Case cases[] = {
         { "3.6451995318824746025e-4951", smallest },
         { "1.8225997659412373013e-4951", smallest },
@@ -170,7 +164,7 @@ TEST(ParseTest, ReadsTheEdgesOfTheRangeWhereverTheDigitsStand)
         { "18225997659412373013e-4970", smallest },
         { "1.8225997659412373012e-4951", 0 },
         { "9.99e-4952", 0 },
-        { "1e4932", exactly(0xd72cb2a95c7ef6cdp+16320L) },
+        { "1e4932", 0xd72cb2a95c7ef6cdp+16320_x87 },
         { "9.99e4932", rejected },
         { "0.0000999e4937", rejected },
     };

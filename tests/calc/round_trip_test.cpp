@@ -1,4 +1,5 @@
 #include "calc/number_text.h"
+#include "library_conversions.h"
 
 #include <bit>
 #include <cmath>
@@ -65,7 +66,7 @@ TEST(RoundTripTest, TheShortPathAgreesWithTheLibraryConversionOnRandomTexts)
             digits += static_cast<char>('0' + random() % 10);
         digits += static_cast<char>('1' + random() % 9);
         const std::string text = digits + "e" + std::to_string(exponent(random));
-        const Extended expected(std::strtold(text.c_str(), nullptr));
+        const Extended expected = libraryValue(text);
         ASSERT_EQ(parseNumber(text, {}), expected) << text;
     }
 }

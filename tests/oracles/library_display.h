@@ -1,13 +1,14 @@
 #pragma once
 
 #include "calc/number_text.h"
+#include "library_conversions.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 // The display worked out another way, sharing no step with the calculator's: the C library's
+// (library_conversions.h)
 // correctly rounded 18 digits; cut to 15 by adding 500 to the 18-digit whole number and dropping
 // its last three digits (which carries into the 15th exactly when the 16th digit is 5 or more);
 // then laid out by the C library's "%.15g", which writes fixed notation from 1E-4 up to below
@@ -18,23 +19,20 @@ inline std::string libraryDisplay(calc::Extended value, std::string_view separat
 {
     if (value == 0)
         return "0";
-    char text[64];
-    // d.ddddddddddddddddde±x, from a long double that holds the value exactly where it is the x87
-    // format or wider
-    std::snprintf(text, sizeof text, "%.17Le", static_cast<long double>(calc::absolute(value)));
-    const std::string eighteenDigits = text[0] + std::string(text + 2, 17);
-    const int exponent = std::atoi(text + 20);
+    // d.ddddddddddddddddde±x
+    const std::string digits = libraryText("%.17Le", calc::absolute(value));
+    const std::string eighteenDigits = digits[0] + digits.substr(2, 17);
+    const int exponent = std::atoi(digits.c_str() + 20);
     const unsigned long long fifteenDigits = (std::stoull(eighteenDigits) + 500) / 1000;
-    // A long double holds those 15 digits and more, so "%.15g" rounds nothing.
+    // Extended holds those 15 digits and more, so "%.15g" rounds nothing.
     const std::string rounded = std::to_string(fifteenDigits) + "e" + std::to_string(exponent - 14);
-    std::snprintf(text, sizeof text, "%.15Lg", std::strtold(rounded.c_str(), nullptr));
-    const std::string_view written(text);
+    const std::string written = libraryText("%.15Lg", libraryValue(rounded));
     const std::size_t exponentMark = written.find('e');
     std::string shown = calc::isNegative(value) ? "-" : "";
     shown += written.substr(0, exponentMark);
     if (const auto point = shown.find('.'); point != std::string::npos)
         shown.replace(point, 1, separator);
-    if (exponentMark != std::string_view::npos)
-        shown += 'E' + std::to_string(std::atoi(text + exponentMark + 1));
+    if (exponentMark != std::string::npos)
+        shown += 'E' + std::to_string(std::atoi(written.c_str() + exponentMark + 1));
     return shown;
 }
