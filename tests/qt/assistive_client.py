@@ -83,13 +83,32 @@ GONE = ("The application no longer exists", "No such object path", "No such inte
         "is not activatable", "disconnected from message bus without replying")
 
 
-def gone(error):
-    """Whether `error`, raised by a question, says that its object is gone."""
-    return isinstance(error, GLib.Error) and any(mark in error.message for mark in GONE)
+# The AT-SPI library's word for a question that got no reply, whether the program is busy or it
+# left the bus while the question was on its way (D-Bus's NoReply in both cases).
+NO_REPLY = "The process appears to be hung"
+
+
+def program_ended(source):
+    """Whether the program that serves `source` has left the bus: D-Bus knows no process for it."""
+    try:
+        source.get_process_id()  # asked of the bus each time
+    except GLib.Error:
+        return True
+    return False
+
+
+def gone(error, source):
+    """Whether `error`, raised by a question about `source`, says that its object is gone."""
+    if not isinstance(error, GLib.Error):
+        return False
+    if NO_REPLY in error.message:
+        return source is not None and program_ended(source)
+    return any(mark in error.message for mark in GONE)
 
 
 def on_event(event):
     counts["events"] += 1
+    source = None
     try:
         source = event.source
         name = source.name
@@ -104,7 +123,7 @@ def on_event(event):
                 read = "unread" if message is None else f"{len(message)} {written(message)}"
                 print(f"alert {name} {read}", file=heard, flush=True)
     except Exception as error:  # pylint: disable=broad-except: each is judged here
-        if gone(error):
+        if gone(error, source):
             counts["gone"] += 1
         else:
             faults.append(f"{event.type}: unanswered: {type(error).__name__}: {error}")
@@ -115,6 +134,10 @@ def stop():
     return GLib.SOURCE_REMOVE
 
 
+# A question waits as long as D-Bus itself waits for a reply (25 s), not the AT-SPI library's
+# 0.8 s, after which it calls a program hung: a window slowed down by the sanitizers on a loaded
+# machine is slow, not hung. A window that never answers still fails, by the test's own timeout.
+pyatspi.setTimeout(25000, 25000)
 for kind in ["object:", "focus:", "window:"]:
     pyatspi.Registry.registerEventListener(on_event, kind)
 GLib.unix_signal_add(GLib.PRIORITY_DEFAULT, signal.SIGTERM, stop)
