@@ -1,6 +1,7 @@
 #include "calc/exact_decimal.h"
 #include "largest_extended.h"
 #include "library_conversions.h"
+#include "sweep.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,7 +90,7 @@ TEST(ExactDecimalTest, RoundsRandomTextsAsTheLibraryDoes)
     std::uniform_int_distribution<int> longCount(26, 400);
     std::uniform_int_distribution<std::int64_t> wideExponent(-5000, 5000);
     std::uniform_int_distribution<std::int64_t> doubleExponent(-360, 330);
-    for (int i = 0; i < 2'000; ++i) {
+    for (int i = 0; i < sweep(2'000); ++i) {
         std::string digits(1, static_cast<char>('1' + random() % 9));
         const int count = i % 4 == 0 ? longCount(random) : shortCount(random);
         for (int d = 1; d < count; ++d)
@@ -151,7 +152,7 @@ TEST(ExactDecimalTest, RoundsHalfwayPointsToEvenAndAnythingPastThemUp)
     std::mt19937_64 random(2026);
     std::vector<Extended> belows = { withExponent(1, smallestSubnormalExponent), 0,
         withExponent(1, X87Format::smallestNormalExponent), 1 };
-    for (int i = 0; i < 100; ++i)
+    for (int i = 0; i < sweep(100); ++i)
         belows.push_back(randomExtended(random));
     for (const Extended below : belows) {
         const Extended unit = unitInTheLastPlace(below);
@@ -187,7 +188,7 @@ TEST(ExactDecimalTest, TellsTheEdgesOfTheExtendedRange)
 TEST(ExactDecimalTest, WritesTheLeadingDigitsOfAnyExtendedCorrectlyRounded)
 {
     std::mt19937_64 random(1612);
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < sweep(500); ++i) {
         const Extended value = randomExtended(random);
         const std::string text = libraryText("%.17Le", value); // d.ddddddddddddddddde±x
         const std::string expected = text[0] + text.substr(2, 17);

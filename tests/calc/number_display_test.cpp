@@ -2,6 +2,7 @@
 #include "extended_literal.h"
 #include "largest_extended.h"
 #include "library_display.h"
+#include "sweep.h"
 
 #include <bit>
 #include <cmath>
@@ -114,7 +115,7 @@ TEST(DisplayTest, AgreesWithTheCLibraryOnDigitsRoundingAndLayout)
         ASSERT_EQ(displayNumber(value, {}), libraryDisplay(value, ".")) << std::hexfloat << value;
     };
     // Doubles of every magnitude, subnormals included.
-    for (int i = 0; i < 300'000; ++i) {
+    for (int i = 0; i < sweep(300'000); ++i) {
         const auto value = std::bit_cast<double>(random());
         if (std::isfinite(value))
             expectAgreement(value);
@@ -122,7 +123,7 @@ TEST(DisplayTest, AgreesWithTheCLibraryOnDigitsRoundingAndLayout)
     // Whole numbers, which show as they are up to 15 digits.
     std::uniform_int_distribution<long long> wholeNumbers(
         -2'000'000'000'000'000, 2'000'000'000'000'000);
-    for (int i = 0; i < 100'000; ++i) {
+    for (int i = 0; i < sweep(100'000); ++i) {
         const long long whole = wholeNumbers(random) >> (i % 50);
         expectAgreement(static_cast<double>(whole));
     }
@@ -131,7 +132,7 @@ TEST(DisplayTest, AgreesWithTheCLibraryOnDigitsRoundingAndLayout)
     std::uniform_int_distribution<long long> fifteenDigits(
         100'000'000'000'000, 999'999'999'999'999);
     std::uniform_int_distribution<int> exponent(-320, 290);
-    for (int i = 0; i < 100'000; ++i) {
+    for (int i = 0; i < sweep(100'000); ++i) {
         const std::string text
             = std::to_string(fifteenDigits(random)) + "5e" + std::to_string(exponent(random));
         const double halfway = std::strtod(text.c_str(), nullptr);

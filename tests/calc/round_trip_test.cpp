@@ -1,5 +1,6 @@
 #include "calc/number_text.h"
 #include "library_conversions.h"
+#include "sweep.h"
 
 #include <bit>
 #include <cmath>
@@ -32,7 +33,7 @@ TEST(RoundTripTest, ADisplayedAnswerReadsBackToTheSameText)
     const double largestTypableBack = 1.797693134862315e308;
     std::mt19937_64 random(20261215);
     for (const DecimalSeparator separator : { DecimalSeparator(), DecimalSeparator(",") }) {
-        for (int i = 0; i < 200'000; ++i) {
+        for (int i = 0; i < sweep(200'000); ++i) {
             const auto value = std::bit_cast<double>(random());
             if (!std::isfinite(value) || std::fabs(value) > largestTypableBack)
                 continue;
@@ -59,7 +60,7 @@ TEST(RoundTripTest, TheShortPathAgreesWithTheLibraryConversionOnRandomTexts)
     std::mt19937_64 random(7);
     std::uniform_int_distribution<int> digitCount(1, 19);
     std::uniform_int_distribution<int> exponent(-27, 27);
-    for (int i = 0; i < 100'000; ++i) {
+    for (int i = 0; i < sweep(100'000); ++i) {
         std::string digits;
         const int count = digitCount(random);
         for (int d = 1; d < count; ++d)

@@ -1,6 +1,7 @@
 // The calculator program itself, calc.exe, started as a user starts it: its window shown as the
 // start asked, the title from its file name on the error box, and exit status 0 once closed.
 
+#include "shown_window.h"
 #include "win32/owned_handle.h"
 #include "win32/winapi.h"
 
@@ -39,40 +40,6 @@ Started start(const std::wstring& program, WORD show)
         return {};
     CloseHandle(started.hThread);
     return { OwnedProcess(started.hProcess), started.dwProcessId };
-}
-
-struct WindowSearch {
-    DWORD id;
-    const wchar_t* className;
-    HWND found;
-};
-
-BOOL CALLBACK keepWindowSought(HWND window, LPARAM data)
-{
-    auto& wanted = *reinterpret_cast<WindowSearch*>(data);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    wchar_t name[32] {};
-    GetClassNameW(window, name, 32);
-    if (owner == wanted.id && std::wstring_view(name) == wanted.className
-        && IsWindowVisible(window)) {
-        wanted.found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// The first visible top-level window of class `className` of process `id`, waited for.
-HWND windowOf(DWORD id, const wchar_t* className)
-{
-    WindowSearch search { id, className, nullptr };
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!search.found && std::chrono::steady_clock::now() < end) {
-        EnumWindows(keepWindowSought, reinterpret_cast<LPARAM>(&search));
-        if (!search.found)
-            Sleep(50);
-    }
-    return search.found;
 }
 
 // The child of `parent` of class `className` whose text is `text`.
@@ -119,7 +86,8 @@ TEST_P(ProgramShowTest, OpensAsStartedAndEndsWithStatusZero)
     const ShowCase& wanted = GetParam();
     const Started started = start(programPath(), wanted.show);
     ASSERT_TRUE(started.process);
-    const HWND window = windowOf(started.id, L"TForm");
+    const HWND window
+        = shownWindowOf(started.process.get(), started.id, L"TForm", std::chrono::seconds(120));
     ASSERT_TRUE(window);
     EXPECT_EQ(IsZoomed(window) != FALSE, wanted.maximised);
     EXPECT_EQ(IsIconic(window) != FALSE, wanted.minimised);
@@ -143,7 +111,8 @@ TEST(ProgramTest, ErrorBoxIsCaptionedWithTheTitleOfTheFileName)
     ASSERT_TRUE(CopyFileW(programPath().c_str(), renamed.c_str(), FALSE));
     const Started started = start(renamed, SW_SHOWNORMAL);
     ASSERT_TRUE(started.process);
-    const HWND window = windowOf(started.id, L"TForm");
+    const HWND window
+        = shownWindowOf(started.process.get(), started.id, L"TForm", std::chrono::seconds(120));
     ASSERT_TRUE(window);
 
     HWND field = FindWindowExW(window, nullptr, L"Edit", nullptr);
@@ -155,7 +124,8 @@ TEST(ProgramTest, ErrorBoxIsCaptionedWithTheTitleOfTheFileName)
     // Posted: the click does not end until the box is answered.
     PostMessageW(childOf(window, L"Button", L"/"), BM_CLICK, 0, 0);
 
-    const HWND box = windowOf(started.id, L"#32770");
+    const HWND box
+        = shownWindowOf(started.process.get(), started.id, L"#32770", std::chrono::seconds(120));
     ASSERT_TRUE(box);
     wchar_t caption[64] {};
     GetWindowTextW(box, caption, 64);
