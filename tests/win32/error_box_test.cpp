@@ -181,6 +181,86 @@ BeyondTheTextArea lookBeyondTheTextArea(HWND box)
     }
 }
 
+// Where the scroll bar control `bar` stands: the first line in view.
+int scrollPosition(HWND bar)
+{
+    SCROLLINFO position { sizeof position, SIF_POS, 0, 0, 0, 0, 0 };
+    GetScrollInfo(bar, SB_CTL, &position);
+    return position.nPos;
+}
+
+// Drags the thumb of the scroll bar control `bar` up past the top of its shaft, as far as the top
+// of the bar.
+void dragThumbToTop(HWND bar)
+{
+    SCROLLBARINFO info {};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetScrollBarInfo(bar, OBJID_CLIENT, &info));
+    const int x = (info.rcScrollBar.left + info.rcScrollBar.right) / 2;
+    drag({ x, info.rcScrollBar.top + (info.xyThumbTop + info.xyThumbBottom) / 2 },
+        { x, info.rcScrollBar.top });
+}
+
+// A message of more lines than the screen holds, of letters, which Wine's field lays out fast.
+void fillFirstFieldForALongBox()
+{
+    Form1->Edit1->SetText(std::string(50'000, 'x'));
+    typeInto(*Form1->Edit2, L"2");
+}
+
+// The long box's text scrolls as a user scrolls it: with the mouse wheel, by the system's lines
+// for a notch, and with its scroll bar's thumb dragged to the top.
+TEST(ErrorBoxTest, LongBoxScrollsWithTheWheelAndTheThumb)
+{
+    fillFirstFieldForALongBox();
+    UINT linesPerNotch = 3;
+    SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &linesPerNotch, 0);
+    int atEnd = -1;
+    int wheeledUp = -1;
+    int wheeledDown = -1;
+    int dragged = -1;
+    const ErrorBoxSeen box = answerErrorBox([] { click(Form1->Button1->Handle()); },
+        [&] {
+            const HWND shown = openErrorBox();
+            const HWND bar = childOfClass(shown, L"ScrollBar");
+            if (!bar)
+                return;
+            atEnd = scrollPosition(bar);
+            turnWheel(shown, 1);
+            wheeledUp = scrollPosition(bar);
+            turnWheel(shown, -1);
+            wheeledDown = scrollPosition(bar);
+            dragThumbToTop(bar);
+            dragged = scrollPosition(bar);
+        });
+    ASSERT_TRUE(box.shown);
+    EXPECT_GT(atEnd, static_cast<int>(linesPerNotch));
+    EXPECT_EQ(wheeledUp, atEnd - static_cast<int>(linesPerNotch));
+    EXPECT_EQ(wheeledDown, atEnd);
+    EXPECT_EQ(dragged, 0);
+}
+
+// The long box goes with Esc and with Alt+F4, as with OK, giving the window back. Alt+F4 asks
+// what its close box asks (SC_CLOSE): under Wine the close box is the window manager's, which
+// the suites run without.
+TEST(ErrorBoxTest, LongBoxGoesWithEscAndWithTheCloseCommand)
+{
+    fillFirstFieldForALongBox();
+    struct Answer {
+        const char* way;
+        void (*answer)();
+    };
+    for (const Answer answer : {
+             Answer { "Esc", [] { queueKey(VK_ESCAPE); } },
+             Answer { "Alt+F4", [] { queueKey(VK_F4, VK_MENU); } },
+         }) {
+        SCOPED_TRACE(answer.way);
+        EXPECT_TRUE(errorBoxAnsweredBy([] { click(Form1->Button1->Handle()); }, answer.answer));
+        EXPECT_TRUE(IsWindowEnabled(Form1->Handle()));
+        EXPECT_EQ(GetForegroundWindow(), Form1->Handle());
+    }
+}
+
 // Every line of a long box is whole on the screen: broken in the font and at the width it is
 // drawn in, none draws past the box's text area, for words and for a run with no space. The test
 // command runs this again at 144 dots per inch and says so in CALC_EXPECTED_DPI.

@@ -125,20 +125,24 @@ TEST(KeyboardTest, EnterAndEscStartNothing)
 }
 
 // A pasted text keeps what comes before its first line break, a bare carriage return too, as in
-// a single-line field on Linux; whichever key pastes it.
+// a single-line field on Linux; whichever way it is pasted: with either key, or with Paste in the
+// field's context menu.
 TEST(KeyboardTest, PasteKeepsTheTextBeforeItsFirstLineBreak)
 {
     struct Paste {
-        const char* keys;
-        WORD modifier;
-        WORD key;
+        const char* way;
+        void (*paste)();
     };
-    for (const Paste paste :
-        { Paste { "Ctrl+V", VK_CONTROL, 'V' }, Paste { "Shift+Insert", VK_SHIFT, VK_INSERT } }) {
-        SCOPED_TRACE(paste.keys);
+    for (const Paste paste : {
+             Paste { "Ctrl+V", [] { pressWith(VK_CONTROL, 'V'); } },
+             Paste { "Shift+Insert", [] { pressWith(VK_SHIFT, VK_INSERT); } },
+             Paste { "the context menu's Paste",
+                 [] { pickFromContextMenu(Form1->Edit1->Handle(), 'P'); } },
+         }) {
+        SCOPED_TRACE(paste.way);
         copyToClipboard(L"12\r34");
         typeInto(*Form1->Edit1, L"");
-        pressWith(paste.modifier, paste.key);
+        paste.paste();
         EXPECT_EQ(Form1->Edit1->Text(), "12");
         typeInto(*Form1->Edit2, L"1");
         click(Form1->Button1->Handle());

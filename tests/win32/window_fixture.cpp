@@ -69,7 +69,8 @@ BOOL CALLBACK keepErrorBox(HWND window, LPARAM found)
     return TRUE;
 }
 
-// The thread's error box, if one is up.
+} // namespace
+
 HWND openErrorBox()
 {
     HWND found = nullptr;
@@ -77,10 +78,14 @@ HWND openErrorBox()
     return found;
 }
 
+namespace {
+
 struct BoxWatch {
     ErrorBoxSeen seen;
     std::function<void()> whileOpen;
     bool busy = false;
+    bool leftToInput = false; // whileOpen queues the input that answers the box
+    bool answeredWithOk = false; // the box was left open, and answered with OK
 };
 BoxWatch* watch = nullptr;
 
@@ -135,6 +140,15 @@ void readErrorBox(HWND box, ErrorBoxSeen& seen)
     }
 }
 
+void CALLBACK answerWithOkIfOpen(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    KillTimer(nullptr, timer);
+    if (const HWND box = openErrorBox(); box && watch) {
+        watch->answeredWithOk = true;
+        PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+    }
+}
+
 void CALLBACK lookForErrorBox(HWND, UINT, UINT_PTR timer, DWORD)
 {
     if (!watch || watch->busy)
@@ -147,7 +161,10 @@ void CALLBACK lookForErrorBox(HWND, UINT, UINT_PTR timer, DWORD)
     readErrorBox(box, watch->seen);
     if (watch->whileOpen)
         watch->whileOpen();
-    PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+    if (watch->leftToInput)
+        SetTimer(nullptr, 0, 10'000, answerWithOkIfOpen);
+    else
+        PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
 }
 
 } // namespace
@@ -199,6 +216,39 @@ void clickAt(HWND window, POINT where)
     ClientToScreen(window, &where);
     send({ mouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, where),
         mouseInput(MOUSEEVENTF_LEFTDOWN), mouseInput(MOUSEEVENTF_LEFTUP) });
+}
+
+void pickFromContextMenu(HWND window, WORD accessKey)
+{
+    // One input: the menu's own loop, which the right button's release starts, reads the key.
+    send({ mouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, centreOf(window)),
+        mouseInput(MOUSEEVENTF_RIGHTDOWN), mouseInput(MOUSEEVENTF_RIGHTUP),
+        keyInput(accessKey, false), keyInput(accessKey, true) });
+}
+
+void turnWheel(HWND window, int notches)
+{
+    INPUT wheel = mouseInput(MOUSEEVENTF_WHEEL);
+    wheel.mi.mouseData = static_cast<DWORD>(notches * WHEEL_DELTA);
+    send({ mouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, centreOf(window)), wheel });
+}
+
+void drag(POINT from, POINT to)
+{
+    // One input: what the press starts, a scroll bar's tracking, reads the rest in its own loop.
+    send({ mouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, from),
+        mouseInput(MOUSEEVENTF_LEFTDOWN), mouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, to),
+        mouseInput(MOUSEEVENTF_LEFTUP) });
+}
+
+void queueKey(WORD key, WORD modifier)
+{
+    std::vector<INPUT> inputs { keyInput(key, false), keyInput(key, true) };
+    if (modifier) {
+        inputs.insert(inputs.begin(), keyInput(modifier, false));
+        inputs.push_back(keyInput(modifier, true));
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
 void press(WORD key, bool shift)
@@ -274,6 +324,19 @@ ErrorBoxSeen answerErrorBox(
     watch = nullptr;
     waitFor([] { return openErrorBox() == nullptr; }, 2000);
     return thisWatch.seen;
+}
+
+bool errorBoxAnsweredBy(const std::function<void()>& action, const std::function<void()>& answer)
+{
+    BoxWatch thisWatch;
+    thisWatch.whileOpen = answer;
+    thisWatch.leftToInput = true;
+    watch = &thisWatch;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, lookForErrorBox);
+    action();
+    KillTimer(nullptr, timer);
+    watch = nullptr;
+    return thisWatch.seen.shown && !thisWatch.answeredWithOk && openErrorBox() == nullptr;
 }
 
 void changeRegionalSeparator(const std::string& separator, UINT message)

@@ -34,6 +34,18 @@ POINT centreOf(HWND window);
 void click(HWND window);
 void clickAt(HWND window, POINT where);
 
+// Clicks `window` with the right button at its centre, which opens its context menu, and picks
+// the item whose access key is `accessKey` ('P' for Paste) with the keyboard, as a user does.
+void pickFromContextMenu(HWND window, WORD accessKey);
+// Turns the mouse wheel over the centre of `window` by `notches`, away from the user when
+// positive.
+void turnWheel(HWND window, int notches);
+// Drags with the left button from `from` to `to`, in screen coordinates.
+void drag(POINT from, POINT to);
+// Presses and releases `key`, with `modifier` held if given (VK_MENU for Alt...), leaving what it
+// causes to whichever loop reads the input next: an error box's own, when done while the box is
+// open.
+void queueKey(WORD key, WORD modifier = 0);
 // Presses and releases the virtual key `key`, with Shift held when `shift`.
 void press(WORD key, bool shift = false);
 
@@ -68,12 +80,18 @@ struct ErrorBoxSeen {
     bool endInView = false; // the text within the box, scrolled, if it scrolls, to its end
 };
 
+// The thread's error box, if one is up.
+HWND openErrorBox();
 // Runs `action`, answering the error box it opens (found by its dialog class "#32770" among the
 // thread's windows) with OK; `whileOpen` runs first, with the box up. What the box showed, or
 // shown false when none opened.
 ErrorBoxSeen answerErrorBox(
     const std::function<void()>& action, const std::function<void()>& whileOpen = {});
 
+// Runs `action` as answerErrorBox does, but leaves the box it opens to the input that `answer`
+// queues while the box is open, read by the box's own loop as a user's is; whether that answered
+// it. The box is answered with OK if it is still open ten seconds later.
+bool errorBoxAnsweredBy(const std::function<void()>& action, const std::function<void()>& answer);
 // Makes `separator` the user's regional decimal separator, as the tests stand in for the user's
 // settings, and tells the window with `message`: WM_SETTINGCHANGE as Windows tells of a change
 // of regional settings, or the shell's "TaskbarCreated".
