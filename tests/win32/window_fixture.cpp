@@ -85,6 +85,7 @@ struct BoxWatch {
     std::function<void()> whileOpen;
     bool busy = false;
     bool leftToInput = false; // whileOpen queues the input that answers the box
+    UINT_PTR lastResort = 0; // the timer that answers with OK a box left open
     bool answeredWithOk = false; // the box was left open, and answered with OK
 };
 BoxWatch* watch = nullptr;
@@ -162,7 +163,7 @@ void CALLBACK lookForErrorBox(HWND, UINT, UINT_PTR timer, DWORD)
     if (watch->whileOpen)
         watch->whileOpen();
     if (watch->leftToInput)
-        SetTimer(nullptr, 0, 10'000, answerWithOkIfOpen);
+        watch->lastResort = SetTimer(nullptr, 0, 10'000, answerWithOkIfOpen);
     else
         PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
 }
@@ -312,16 +313,28 @@ std::wstring textOf(HWND window)
     return text;
 }
 
+namespace {
+
+// Runs `action` with the error box it opens looked for, and answered, as `boxWatch` says.
+void runWatched(BoxWatch& boxWatch, const std::function<void()>& action)
+{
+    watch = &boxWatch;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, lookForErrorBox);
+    action();
+    KillTimer(nullptr, timer);
+    if (boxWatch.lastResort)
+        KillTimer(nullptr, boxWatch.lastResort);
+    watch = nullptr;
+}
+
+} // namespace
+
 ErrorBoxSeen answerErrorBox(
     const std::function<void()>& action, const std::function<void()>& whileOpen)
 {
     BoxWatch thisWatch;
     thisWatch.whileOpen = whileOpen;
-    watch = &thisWatch;
-    const UINT_PTR timer = SetTimer(nullptr, 0, 20, lookForErrorBox);
-    action();
-    KillTimer(nullptr, timer);
-    watch = nullptr;
+    runWatched(thisWatch, action);
     waitFor([] { return openErrorBox() == nullptr; }, 2000);
     return thisWatch.seen;
 }
@@ -331,11 +344,7 @@ bool errorBoxAnsweredBy(const std::function<void()>& action, const std::function
     BoxWatch thisWatch;
     thisWatch.whileOpen = answer;
     thisWatch.leftToInput = true;
-    watch = &thisWatch;
-    const UINT_PTR timer = SetTimer(nullptr, 0, 20, lookForErrorBox);
-    action();
-    KillTimer(nullptr, timer);
-    watch = nullptr;
+    runWatched(thisWatch, action);
     return thisWatch.seen.shown && !thisWatch.answeredWithOk && openErrorBox() == nullptr;
 }
 
