@@ -26,11 +26,12 @@ project_app_id() {
 wine=/usr/lib/wine/wine64
 i386="$source_root/.cache/wine-i386"
 
-# answers_through_window WINDOW WHAT: the calculator's window WINDOW (an X window), of WHAT (for
-# the messages), used as a user uses it: 2 typed into the first field, which has the focus as the
-# window opens, Tab, 3 into the second, a click on "+", then the answer field's text copied (a
-# click in it, Ctrl+A, Ctrl+C) and read from the clipboard: it must be 5. The places clicked are
-# those of the stored layout, in the window's own coordinates.
+# answers_through_window WINDOW WHAT: the calculator's window WINDOW (an X window, found among
+# those mapped: one named but not mapped yet, as under emulation it may be, takes no focus), of
+# WHAT (for the messages), used as a user uses it: 2 typed into the first field, which has the
+# focus as the window opens, Tab, 3 into the second, a click on "+", then the answer field's text
+# copied (a click in it, Ctrl+A, Ctrl+C) and read from the clipboard: it must be 5. The places
+# clicked are those of the stored layout, in the window's own coordinates.
 answers_through_window() {
     local window=$1 what=$2 answer="" tries=120
     xdotool windowfocus --sync "$window" || fail "$what: its window took no focus"
