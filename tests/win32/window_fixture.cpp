@@ -6,6 +6,7 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace window_test {
@@ -28,9 +29,14 @@ void settle()
     waitFor([] { return HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0; }, 2000);
 }
 
-void send(std::vector<INPUT> inputs)
+void queue(std::vector<INPUT> inputs)
 {
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void send(std::vector<INPUT> inputs)
+{
+    queue(std::move(inputs));
     // Wine queues the input at once; what it causes is handled before going on.
     settle();
 }
@@ -42,6 +48,17 @@ INPUT keyInput(WORD key, bool up)
     input.ki.wVk = key;
     input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
     return input;
+}
+
+// A press and release of `key`, with `modifier` held around it if given.
+std::vector<INPUT> keyStroke(WORD key, WORD modifier = 0)
+{
+    std::vector<INPUT> inputs { keyInput(key, false), keyInput(key, true) };
+    if (modifier) {
+        inputs.insert(inputs.begin(), keyInput(modifier, false));
+        inputs.push_back(keyInput(modifier, true));
+    }
+    return inputs;
 }
 
 INPUT mouseInput(DWORD flags, POINT point = {})
@@ -244,30 +261,17 @@ void drag(POINT from, POINT to)
 
 void queueKey(WORD key, WORD modifier)
 {
-    std::vector<INPUT> inputs { keyInput(key, false), keyInput(key, true) };
-    if (modifier) {
-        inputs.insert(inputs.begin(), keyInput(modifier, false));
-        inputs.push_back(keyInput(modifier, true));
-    }
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    queue(keyStroke(key, modifier));
 }
 
 void press(WORD key, bool shift)
 {
-    std::vector<INPUT> inputs;
-    if (shift)
-        inputs.push_back(keyInput(VK_SHIFT, false));
-    inputs.push_back(keyInput(key, false));
-    inputs.push_back(keyInput(key, true));
-    if (shift)
-        inputs.push_back(keyInput(VK_SHIFT, true));
-    send(inputs);
+    send(keyStroke(key, shift ? VK_SHIFT : 0));
 }
 
 void pressWith(WORD modifier, WORD key)
 {
-    send({ keyInput(modifier, false), keyInput(key, false), keyInput(key, true),
-        keyInput(modifier, true) });
+    send(keyStroke(key, modifier));
 }
 
 void type(const std::wstring& text)
